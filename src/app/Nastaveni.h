@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace kvizel {
+
+// "0001010000": 1 January 2000 00:00 as yymmddhhnn; the version of an item with no data on disk.
+inline const QString VychoziVerze = QStringLiteral("0001010000");
+
+// One downloadable item: a course, the attachments or the information package.
+struct TKurz {
+  QString Nazev;
+  QString Verze;
+  QString WebVerze;
+  QString Soubor;
+  bool Dostupny = false;
+  bool Aktualizovat = false;
+};
+
+struct TZarizeni {
+  QString IDAndroid;
+  QString Vyrobce;
+  QString Oznaceni;
+  QString Model;
+  QString OS;
+  int SDK = 0;
+};
+
+struct TTest {
+  int CelkemOtazekTestu = 0;
+  int DobaTestu = 0;
+  int PozadovanaUspesnost = 0;
+};
+
+struct TAppVersion {
+  int VersionCode = 0;
+  QString VersionName;
+  QString Platforma;
+};
+
+struct TNastaveni {
+  std::array<TKurz, 4> Kurz;
+  TKurz Informace;
+  TKurz Prilohy;
+  int VychoziKurz = -1;
+  int VybranyKurz = -1;
+  bool Opakovani = false;
+  int CoNoveho = 0;
+  bool AndroidToast = true;
+  TZarizeni Zarizeni;
+  TTest Test;
+  bool Potlesk = true;
+  int Komunikace = 10;
+  std::uint8_t FontSize = 20;
+};
+
+// Window size and place as stored in the settings file; 0 or less means none stored.
+struct TRozmeryOkna {
+  int SirkaApp = -1;
+  int VyskaApp = -1;
+  int LeftApp = -1;
+  int TopApp = -1;
+};
+
+// Course identifiers in index order: kt, kte, ktk, ktadr.
+inline const std::array<QString, 4> IdentifikatoryKurzu = {
+    QStringLiteral("kt"), QStringLiteral("kte"), QStringLiteral("ktk"), QStringLiteral("ktadr")};
+
+void VychoziNastaveni(TNastaveni& n);
+
+enum class TStavNacteni {
+  Nacteno,    // the file was read
+  Chybi,      // no file: defaults
+  Poskozeny,  // not well-formed XML: defaults; the file was moved aside
+};
+
+// Reads `cesta` into the record (defaults first). A file that is not well-formed XML is kept
+// beside as `cesta` + ".poskozeny" so nothing is lost silently.
+TStavNacteni NactiNastaveniZeSouboru(const QString& cesta, TNastaveni& n, TRozmeryOkna& okno);
+
+// Writes the settings file whole. Elements of the old file that this program does not write
+// (such as CheckNewVersion) are kept after its own. Returns false with a Czech message.
+bool UlozNastaveniDoSouboru(const QString& cesta, const TNastaveni& n, const TRozmeryOkna& okno,
+                            QString* chyba = nullptr);
+
+}  // namespace kvizel

@@ -1,0 +1,40 @@
+#include "platform/TPracovniVlakno.h"
+
+#include <QCoreApplication>
+#include <exception>
+
+namespace kvizel {
+
+TPracovniVlakno::TPracovniVlakno(QObject* parent) : QThread(parent) {
+  connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+void TPracovniVlakno::Synchronize(const std::function<void()>& krok) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() == app->thread()) {
+    krok();
+    return;
+  }
+  std::exception_ptr vyjimka;
+  QMetaObject::invokeMethod(
+      app,
+      [&] {
+        try {
+          krok();
+        } catch (...) {
+          vyjimka = std::current_exception();
+        }
+      },
+      Qt::BlockingQueuedConnection);
+  if (vyjimka) std::rethrow_exception(vyjimka);
+}
+
+void TPracovniVlakno::run() {
+  // A job that fails ends where it stands; each job reports its own failures in its steps.
+  try {
+    Execute();
+  } catch (...) {
+  }
+}
+
+}  // namespace kvizel

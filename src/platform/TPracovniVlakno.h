@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QThread>
+#include <functional>
+
+namespace kvizel {
+
+// Base of every worker job: created, given its inputs, started; it frees itself when its
+// thread has finished. Screens and shared state are touched only inside Synchronize steps.
+class TPracovniVlakno : public QThread {
+  Q_OBJECT
+ public:
+  explicit TPracovniVlakno(QObject* parent = nullptr);
+
+  // Runs the step on the GUI thread and waits for it; on the GUI thread itself it runs at
+  // once. A step that throws has its exception carried back to the worker.
+  void Synchronize(const std::function<void()>& krok);
+
+ protected:
+  // The job's own work; runs in the worker thread.
+  virtual void Execute() = 0;
+
+ private:
+  void run() final;
+};
+
+}  // namespace kvizel
