@@ -1,0 +1,273 @@
+#include "course/CteniKurzu.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "course/ChybneOdpovedi.h"
+#include "platform/CeleCislo.h"
+#include "platform/XmlSoubor.h"
+
+namespace kvizel {
+
+namespace {
+
+// Only element children count: text, comments or processing instructions between the
+// elements of a course file are not taken as groups, questions or answers.
+pugi::xml_node PrvniPrvek(pugi::xml_node rodic) {
+  pugi::xml_node n = rodic.first_child();
+  while (n && n.type() != pugi::node_element) n = n.next_sibling();
+  return n;
+}
+
+pugi::xml_node DalsiPrvek(pugi::xml_node n) {
+  n = n.next_sibling();
+  while (n && n.type() != pugi::node_element) n = n.next_sibling();
+  return n;
+}
+
+QString TextAtributu(pugi::xml_node n, const char* jmeno) {
+  return QString::fromUtf8(n.attribute(jmeno).value());
+}
+
+std::optional<int> CisloAtributu(pugi::xml_node n, const char* jmeno) {
+  return CeleCislo(n.attribute(jmeno).value());
+}
+
+QString ChybaSouboru(const QString& cesta, const QString& co) {
+  return Text("Soubor %1: %2.").arg(cesta, co);
+}
+
+QString NeplatnyAtribut(const QString& kdo, const char* atribut) {
+  return Text("%1 nemá platný atribut %2").arg(kdo, QString::fromLatin1(atribut));
+}
+
+// The first child named `jmeno` whose id attribute is exactly `id`: ids are compared as text,
+// so "01" never matches 1.
+pugi::xml_node PrvekPodleId(pugi::xml_node rodic, const char* jmeno, const std::string& id) {
+  for (pugi::xml_node n : rodic.children(jmeno))
+    if (std::strcmp(n.attribute("id").value(), id.c_str()) == 0) return n;
+  return {};
+}
+
+// Index of the children named `jmeno` by their id text, first one wins; keeps lookups linear
+// in the file size even for files with very many groups or questions.
+using TIndexPrvku = std::unordered_map<std::string_view, pugi::xml_node>;
+
+TIndexPrvku IndexujPodleId(pugi::xml_node rodic, const char* jmeno) {
+  TIndexPrvku index;
+  for (pugi::xml_node n : rodic.children(jmeno)) index.emplace(n.attribute("id").value(), n);
+  return index;
+}
+
+pugi::xml_node Najdi(const TIndexPrvku& index, int id) {
+  const auto it = index.find(std::to_string(id));
+  return it == index.end() ? pugi::xml_node() : it->second;
+}
+
+// Reads one question; on a malformed attribute returns its name.
+const char* NactiOtazku(pugi::xml_node q, TOtazkaVSouboru& o) {
+  o.Cislo = TextAtributu(q, "cislo");
+  o.Popis = TextAtributu(q, "popis");
+  // The correct answer is always the first one; spravne only has to be a number.
+  if (!CisloAtributu(q, "spravne")) return "spravne";
+  const char* obrazek = q.attribute("obrazek").value();
+  if (*obrazek == '\0') {
+    o.CisloObrazku = -1;
+  } else if (const std::optional<int> c = CeleCislo(obrazek)) {
+    o.CisloObrazku = *c;
+  } else {
+    return "obrazek";
+  }
+  pugi::xml_node a = PrvniPrvek(q);
+  for (QString& odpoved : o.Odpovedi) {
+    odpoved = a ? TextAtributu(a, "popis") : QString();
+    if (a) a = DalsiPrvek(a);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+THlavickaKurzu NactiHlavickuKurzu(const QString& adresarKurzu, const QString& soubor) {
+  THlavickaKurzu h;
+  const QString cesta = adresarKurzu + soubor + QStringLiteral(".xml");
+  pugi::xml_document doc;
+  QString duvod;
+  if (!NactiXml(doc, cesta, &duvod)) {
+    h.Chyba = ChybaSouboru(cesta, duvod);
+    return h;
+  }
+  h.Nacteno = true;
+  const pugi::xml_node koren = doc.document_element();
+  h.Nadpis = TextAtributu(koren, "nadpis");
+  h.Verze = TextAtributu(koren, "verze");
+
+  const pugi::xml_node test = koren.child("test");
+  if (!test) {
+    h.Chyba = ChybaSouboru(cesta, Text("chybí prvek test"));
+    return h;
+  }
+  for (const auto& [atribut, cil] :
+       {std::pair{"dobaTestu", &h.DobaTestu}, std::pair{"prospelProcent", &h.ProspelProcent}}) {
+    const std::optional<int> c = CisloAtributu(test, atribut);
+    if (!c) {
+      h.Chyba = ChybaSouboru(cesta, NeplatnyAtribut(Text("prvek test"), atribut));
+      return h;
+    }
+    *cil = *c;
+  }
+
+  const pugi::xml_node skupiny = koren.child("skupinyOtazek");
+  if (!skupiny) {
+    h.Chyba = ChybaSouboru(cesta, Text("chybí prvek skupinyOtazek"));
+    return h;
+  }
+
+  // The counts are a convenience: an unusable wrong-answer file leaves them at 0.
+  pugi::xml_document chyby;
+  TIndexPrvku zaznamy;
+  if (NactiSouborChyb(chyby, adresarKurzu + soubor + QStringLiteral("_err.xml")) ==
+      TStavSouboruChyb::Nacteno)
+    zaznamy = IndexujPodleId(chyby.document_element(), "skupina");
+
+  qint64 celkem = 0;
+  int poradi = 0;
+  for (pugi::xml_node s = PrvniPrvek(skupiny); s; s = DalsiPrvek(s)) {
+    ++poradi;
+    TSkupinaVSouboru g;
+    const std::optional<int> id = CisloAtributu(s, "id");
+    if (!id) {
+      h.Chyba = ChybaSouboru(cesta, NeplatnyAtribut(Text("%1. skupina").arg(poradi), "id"));
+      return h;
+    }
+    g.ID = *id;
+    const QString kdo = Text("skupina %1").arg(g.ID);
+    for (const auto& [atribut, cil] :
+         {std::pair{"pocetOtazek", &g.PocetOtazek}, std::pair{"otazekProTest", &g.OtazekTestu}}) {
+      const std::optional<int> c = CisloAtributu(s, atribut);
+      if (!c) {
+        h.Chyba = ChybaSouboru(cesta, NeplatnyAtribut(kdo, atribut));
+        return h;
+      }
+      *cil = *c;
+    }
+    g.Popis = TextAtributu(s, "popis");
+    if (const pugi::xml_node z = Najdi(zaznamy, g.ID))
+      g.PocetChyb = CisloAtributu(z, "pocet").value_or(0);
+    h.Skupiny.push_back(std::move(g));
+
+    // Hostile quotas must not overflow the total.
+    celkem = std::clamp<qint64>(celkem + h.Skupiny.back().OtazekTestu, INT_MIN, INT_MAX);
+    h.CelkemOtazekTestu = static_cast<int>(celkem);
+  }
+  h.Uspech = true;
+  return h;
+}
+
+TOtazkySkupiny NactiOtazkySkupiny(const QString& adresarKurzu, int skupina, bool jenChybne,
+                                  const QString& soubor) {
+  TOtazkySkupiny v;
+  const QString cesta = adresarKurzu + soubor + QStringLiteral(".xml");
+  pugi::xml_document doc;
+  QString duvod;
+  if (!NactiXml(doc, cesta, &duvod)) {
+    v.Chyba = ChybaSouboru(cesta, duvod);
+    return v;
+  }
+  const pugi::xml_node skupiny = doc.document_element().child("skupinyOtazek");
+  if (!skupiny) {
+    v.Chyba = ChybaSouboru(cesta, Text("chybí prvek skupinyOtazek"));
+    return v;
+  }
+  const std::string id = std::to_string(skupina);
+
+  pugi::xml_document chyby;
+  std::unordered_set<std::string_view> chybne;
+  if (jenChybne) {
+    const QString cestaChyb = adresarKurzu + soubor + QStringLiteral("_err.xml");
+    switch (NactiSouborChyb(chyby, cestaChyb, &duvod)) {
+      case TStavSouboruChyb::Nacteno: break;
+      case TStavSouboruChyb::Chybi:
+        v.Chyba = Text("Soubor %1 neexistuje, chybné odpovědi nejsou uloženy.").arg(cestaChyb);
+        return v;
+      case TStavSouboruChyb::NelzeCist:
+      case TStavSouboruChyb::Poskozeny:
+        v.Chyba = Text("Soubor %1 s chybnými odpověďmi nelze použít: %2.").arg(cestaChyb, duvod);
+        return v;
+    }
+    // Records are matched by their exact cislo text, blanks included.
+    const pugi::xml_node zaznam = PrvekPodleId(chyby.document_element(), "skupina", id);
+    for (pugi::xml_node z = PrvniPrvek(zaznam); z; z = DalsiPrvek(z))
+      chybne.insert(z.attribute("cislo").value());
+    if (chybne.empty()) {
+      v.Uspech = true;
+      return v;
+    }
+  }
+
+  const pugi::xml_node s = PrvekPodleId(skupiny, "skupina", id);
+  int poradi = 0;
+  for (pugi::xml_node q = PrvniPrvek(s); q; q = DalsiPrvek(q)) {
+    ++poradi;
+    if (jenChybne && !chybne.contains(q.attribute("cislo").value())) continue;
+    TOtazkaVSouboru o;
+    if (const char* spatne = NactiOtazku(q, o)) {
+      const QString kdo = o.Cislo.isEmpty()
+                              ? Text("%1. otázka skupiny %2").arg(poradi).arg(skupina)
+                              : Text("otázka %1 skupiny %2").arg(o.Cislo).arg(skupina);
+      v.Chyba = ChybaSouboru(cesta, NeplatnyAtribut(kdo, spatne));
+      return v;
+    }
+    v.Otazky.push_back(std::move(o));
+  }
+  v.Uspech = true;
+  return v;
+}
+
+TOtazkyTestu NactiVybraneOtazky(const QString& adresarKurzu,
+                                const std::vector<TVybranaOtazka>& vybrane, const QString& soubor) {
+  TOtazkyTestu v;
+  const QString cesta = adresarKurzu + soubor + QStringLiteral(".xml");
+  pugi::xml_document doc;
+  QString duvod;
+  if (!NactiXml(doc, cesta, &duvod)) {
+    v.Chyba = ChybaSouboru(cesta, duvod);
+    return v;
+  }
+  const pugi::xml_node skupiny = doc.document_element().child("skupinyOtazek");
+  if (!skupiny) {
+    v.Chyba = ChybaSouboru(cesta, Text("chybí prvek skupinyOtazek"));
+    return v;
+  }
+
+  const TIndexPrvku indexSkupin = IndexujPodleId(skupiny, "skupina");
+  std::unordered_map<int, TIndexPrvku> indexOtazek;  // built for a group when first drawn
+  v.Otazky.reserve(vybrane.size());
+  for (const TVybranaOtazka& par : vybrane) {
+    const pugi::xml_node s = Najdi(indexSkupin, par.Skupina);
+    if (!s) continue;
+    auto [it, nova] = indexOtazek.try_emplace(par.Skupina);
+    if (nova) it->second = IndexujPodleId(s, "otazka");
+    const pugi::xml_node q = Najdi(it->second, par.Otazka);
+    if (!q) continue;
+    TOtazkaVSouboru o;
+    if (NactiOtazku(q, o) == nullptr) v.Otazky.push_back(std::move(o));
+  }
+  v.Uspech = true;
+  return v;
+}
+
+QString CestaObrazku(const QString& adresarKurzu, const QString& cislo) {
+  if (cislo.isEmpty() || cislo.contains(QLatin1Char('/')) || cislo.contains(QLatin1Char('\\')) ||
+      cislo.contains(QLatin1String("..")) || cislo.contains(QChar(u'\0')))
+    return {};
+  return adresarKurzu + cislo + QStringLiteral(".jpg");
+}
+
+}  // namespace kvizel

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "course/Model.h"
+
+// Readers of a course's content file (otazky.xml) and of its wrong-answer file
+// (otazky_err.xml). They run in worker jobs: no screen, no shared state, only files.
+// `adresarKurzu` is the program directory + the course directory, ending with "/".
+namespace kvizel {
+
+// One group as the content file lists it, with its count from the wrong-answer file.
+struct TSkupinaVSouboru {
+  int ID = 0;
+  QString Popis;
+  int PocetOtazek = 0;
+  int OtazekTestu = 0;
+  int PocetChyb = 0;
+};
+
+struct THlavickaKurzu {
+  bool Uspech = false;
+  QString Chyba;         // Czech, names the file and what is wrong; empty on success
+  bool Nacteno = false;  // the content file was parsed (so Nadpis and Verze are valid)
+  QString Nadpis;        // root @nadpis ("" when absent)
+  QString Verze;         // root @verze
+  int DobaTestu = 0;
+  int ProspelProcent = 0;
+  std::vector<TSkupinaVSouboru> Skupiny;  // groups read before a failure stay here
+  int CelkemOtazekTestu = 0;              // sum of otazekProTest
+};
+
+// Reads soubor + ".xml" and, when present, soubor + "_err.xml" for the groups' counts of wrong
+// answers (a missing or broken wrong-answer file gives 0 everywhere).
+THlavickaKurzu NactiHlavickuKurzu(const QString& adresarKurzu,
+                                  const QString& soubor = QStringLiteral("otazky"));
+
+// One question as the file holds it, answers not yet shuffled.
+struct TOtazkaVSouboru {
+  QString Cislo;
+  QString Popis;
+  int CisloObrazku = -1;
+  std::array<QString, 3> Odpovedi;  // file order, the first is correct; missing -> ""
+};
+
+struct TOtazkySkupiny {
+  bool Uspech = false;
+  QString Chyba;
+  std::vector<TOtazkaVSouboru> Otazky;  // questions read before a failure stay
+};
+
+// All questions of group `skupina` in file order or, with `jenChybne`, only those recorded in
+// the wrong-answer file for that group (exact match of cislo). A group missing from the content
+// file, or without an entry in the wrong-answer file, gives no questions; a missing or broken
+// wrong-answer file with `jenChybne` is a failure.
+TOtazkySkupiny NactiOtazkySkupiny(const QString& adresarKurzu, int skupina, bool jenChybne,
+                                  const QString& soubor = QStringLiteral("otazky"));
+
+struct TOtazkyTestu {
+  bool Uspech = false;
+  QString Chyba;
+  std::vector<TOtazkaVSouboru> Otazky;
+};
+
+// The drawn questions in the order drawn. A pair that is not in the file, or whose question
+// cannot be read, is left out; only a missing or broken file is a failure.
+TOtazkyTestu NactiVybraneOtazky(const QString& adresarKurzu,
+                                const std::vector<TVybranaOtazka>& vybrane,
+                                const QString& soubor = QStringLiteral("otazky"));
+
+// The picture file of a question, or empty when cislo is empty or could name a file outside
+// the course directory ("/", "\\", "..", NUL).
+QString CestaObrazku(const QString& adresarKurzu, const QString& cislo);
+
+}  // namespace kvizel
