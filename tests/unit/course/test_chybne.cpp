@@ -154,6 +154,20 @@ TEST(UlozChybneOdpovedi, CiziKorenDeklaraceAVadnyPocetSePouziji) {
                                    "  <skupina id=\"3\" pocet=\"0\" />",
                                    "</jiny>",
                                }));
+
+  // The readers use that root too.
+  k.Zapis(QStringLiteral("otazky.xml"),
+          "<k><test dobaTestu=\"1\" prospelProcent=\"1\"/><skupinyOtazek>"
+          "<skupina id=\"0\" pocetOtazek=\"0\" otazekProTest=\"0\"/>"
+          "<skupina id=\"1\" pocetOtazek=\"2\" otazekProTest=\"0\">"
+          "<otazka cislo=\"1\" spravne=\"1\"/><otazka cislo=\"Č1\" spravne=\"1\"/>"
+          "</skupina></skupinyOtazek></k>");
+  const THlavickaKurzu h = NactiHlavickuKurzu(k.Adresar());
+  ASSERT_EQ(h.Skupiny.size(), 2u);
+  EXPECT_EQ(h.Skupiny[1].PocetChyb, 1);
+  const TOtazkySkupiny v = NactiOtazkySkupiny(k.Adresar(), 1, true);
+  ASSERT_EQ(v.Otazky.size(), 1u);
+  EXPECT_EQ(v.Otazky[0].Cislo, QStringLiteral("Č1"));
 }
 
 TEST(UlozChybneOdpovedi, PoskozenySouborJdeStranouANapiseSeNovy) {
