@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointF>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QScrollArea;
+
+namespace kvizel {
+
+class TPlochaZoomu;
+
+// The question picture viewer page: a header with the back button over a scroll view in
+// which the picture is shown fitted and zoomed by the wheel around the last clicked point.
+class TFotoOtazka : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TFotoOtazka(QWidget* parent = nullptr);
+
+  // Loads the picture and fits it to the view; false, with nothing changed, when the file is
+  // missing or cannot be read.
+  bool ZobrazObrazek(const QString& cesta);
+  // Fits the whole picture into the view.
+  void SetBitmapNorm();
+  // The one place the zoom changes: clamps it and keeps the picture point under the anchor.
+  void SetScaleBitmap(float x);
+
+  float ScaleBitmap() const { return FScaleBitmap; }
+  // Natural size of the picture (width, height).
+  QPointF BitmapNorm() const { return FBitmapNorm; }
+  // Zoom anchor in view coordinates; (0, 0) stands for the centre of the view.
+  QPointF MousePos() const { return FMousePos; }
+
+  // The main window's diagonal, the divisor of the wheel step; this widget's window by default.
+  void setUhloprickaOkna(std::function<float()> uhlopricka);
+
+  Q_SIGNAL void zpet();
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* udalost) override;
+  void keyPressEvent(QKeyEvent* udalost) override;
+  void showEvent(QShowEvent* udalost) override;
+
+ private:
+  void PriblizKrokem(float delta);
+  float UhloprickaOkna() const;
+
+  QScrollArea* vsbFotoOtazka;
+  TPlochaZoomu* layZoom;
+  // The picture at natural size and then halved again and again: drawing from the level just
+  // above the shown size keeps strong reductions smooth and cheap.
+  std::vector<QPixmap> FUrovne;
+  QPointF FBitmapNorm;
+  float FScaleBitmap = 0;
+  QPointF FMousePos;
+  std::function<float()> FUhloprickaOkna;
+  // The fit asked for while the page was hidden is repeated when the view has its real size.
+  bool FPrizpusobitPriZobrazeni = false;
+};
+
+}  // namespace kvizel
