@@ -1,0 +1,128 @@
+#include "printer/uVyhodnoceni.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinter>
+#include <QScreen>
+
+#include "platform/XmlSoubor.h"
+#include "printer/SluzbyTisku.h"
+#include "printer/TAniKolecko.h"
+#include "printer/rVyhodnoceni.h"
+#include "protocol/Protokol.h"
+
+namespace kvizel {
+
+TfrmTiskProtokolu::TfrmTiskProtokolu(const QString& adresarAplikace, ITiskarna& tiskarna,
+                                     IDialogTisku& dialog, IZpravy& zpravy, QWidget* rodic)
+    : QWidget(rodic, Qt::Window | Qt::FramelessWindowHint),
+      fAdresarAplikace(adresarAplikace),
+      fTiskarna(tiskarna),
+      fDialog(dialog),
+      fZpravy(zpravy) {
+  setObjectName(QStringLiteral("frmTiskProtokolu"));
+  setWindowTitle(Text("Tisk protokolu"));
+  setFixedSize(397, 144);
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("pnlTisk"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(2);
+  panel->setAutoFillBackground(true);
+  QPalette paleta = panel->palette();
+  paleta.setColor(QPalette::Window, Qt::white);
+  panel->setPalette(paleta);
+  panel->setGeometry(rect());
+
+  aniTisk = new TAniKolecko(panel);
+  aniTisk->setObjectName(QStringLiteral("aniTisk"));
+  aniTisk->setFixedSize(80, 80);
+  lblTisk = new QLabel(Text("Tisk protokolu..."), panel);
+  lblTisk->setObjectName(QStringLiteral("lblTisk"));
+  QFont pismo(QStringLiteral("DejaVu Sans"));
+  pismo.setPointSize(12);
+  lblTisk->setFont(pismo);
+  paleta = lblTisk->palette();
+  paleta.setColor(QPalette::WindowText, Qt::black);
+  lblTisk->setPalette(paleta);
+  auto* rozvrzeni = new QHBoxLayout(panel);
+  rozvrzeni->setContentsMargins(32, 0, 24, 0);
+  rozvrzeni->setSpacing(28);
+  rozvrzeni->addWidget(aniTisk);
+  rozvrzeni->addWidget(lblTisk, 1);
+
+  if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
+    move(obrazovka->availableGeometry().center() - rect().center());
+
+  // The job starts a moment after showing, so the window is painted before the printer dialog.
+  tmrTisk.setInterval(200);
+  connect(&tmrTisk, &QTimer::timeout, this, &TfrmTiskProtokolu::tmrTiskTimer);
+}
+
+void TfrmTiskProtokolu::showEvent(QShowEvent* udalost) {
+  QWidget::showEvent(udalost);
+  if (!fSpusteno) {
+    fSpusteno = true;
+    aniTisk->Spust();
+    tmrTisk.start();
+  }
+}
+
+void TfrmTiskProtokolu::closeEvent(QCloseEvent* udalost) {
+  if (fAllowExit)
+    udalost->accept();
+  else
+    udalost->ignore();
+}
+
+void TfrmTiskProtokolu::tmrTiskTimer() {
+  tmrTisk.stop();
+  TiskniProtokol();
+  aniTisk->Zastav();
+  fAllowExit = true;
+  close();
+  Q_EMIT Dokonceno();
+}
+
+void TfrmTiskProtokolu::TiskniProtokol() {
+  const QString soubor = fAdresarAplikace + SouborProtokolu;
+  const QString nadpisChyby = Text("Protokol testu nelze vytisknout.");
+  // Read before asking for a printer: without a protocol there is nothing to choose one for.
+  TProtokol protokol;
+  QString chyba;
+  if (!NactiProtokol(soubor, protokol, &chyba)) {
+    fZpravy.ZobrazZpravu(nadpisChyby + QLatin1Char('\n') + chyba, this);
+    return;
+  }
+
+  std::unique_ptr<QPrinter> tiskarna = fTiskarna.VytvorTiskarnu();
+  TfReport::NastavStranku(*tiskarna);
+  tiskarna->setCopyCount(1);
+  if (!fDialog.VyberTiskarnu(*tiskarna, this)) {
+    // Nothing is printed; the file goes anyway, for it carries the examinee's name.
+    QFile::remove(soubor);
+    return;
+  }
+
+  int pocetStran = 0;
+  {
+    TfReport report;
+    report.NactiData(protokol);
+    pocetStran = report.PripravReport(*tiskarna);
+  }
+  TfReport report;
+  report.pageTotal = pocetStran;
+  report.NactiData(protokol);
+  if (!report.TiskniReport(*tiskarna, &chyba)) {
+    fZpravy.ZobrazZpravu(nadpisChyby + QLatin1Char('\n') + chyba, this);
+    return;
+  }
+  fVytistenoStran = pocetStran;
+  QFile::remove(soubor);
+}
+
+}  // namespace kvizel
