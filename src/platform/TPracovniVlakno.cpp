@@ -5,8 +5,22 @@
 
 namespace kvizel {
 
+namespace {
+std::atomic<int> bezici{0};
+}
+
 TPracovniVlakno::TPracovniVlakno(QObject* parent) : QThread(parent) {
+  ++bezici;
   connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+TPracovniVlakno::~TPracovniVlakno() {
+  wait();
+  --bezici;
+}
+
+int TPracovniVlakno::Bezici() {
+  return bezici;
 }
 
 void TPracovniVlakno::Synchronize(const std::function<void()>& krok) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QThread>
+#include <atomic>
 #include <functional>
 
 namespace kvizel {
@@ -11,6 +12,10 @@ class TPracovniVlakno : public QThread {
   Q_OBJECT
  public:
   explicit TPracovniVlakno(QObject* parent = nullptr);
+  ~TPracovniVlakno() override;
+
+  // Jobs created and not yet freed; tests wait for it to reach 0.
+  static int Bezici();
 
   // Runs the step on the GUI thread and waits for it; on the GUI thread itself it runs at
   // once. A step that throws has its exception carried back to the worker.

@@ -1,0 +1,149 @@
+#include "app/gui/DomovskaStranka.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "platform/gui/Vzhled.h"
+
+namespace kvizel {
+
+TDlazdice::TDlazdice(QWidget* rodic, const QString& jmeno, const QString& jmenoObrazku,
+                     const QString& jmenoPopisku, const QString& ikona, const QString& text)
+    : QWidget(rodic) {
+  setObjectName(jmeno);
+  setCursor(Qt::PointingHandCursor);
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(8, 12, 8, 12);
+  l->setSpacing(6);
+  Obrazek = new QLabel(this);
+  Obrazek->setObjectName(jmenoObrazku);
+  Obrazek->setPixmap(kvizel::Obrazek(ikona, QSize(100, 100)));
+  Obrazek->setFixedSize(100, 100);
+  Obrazek->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Popisek = VytvorPopisek(this, jmenoPopisku, text, 20, true, Qt::AlignCenter);
+  Popisek->setAttribute(Qt::WA_TransparentForMouseEvents);
+  l->addWidget(Obrazek, 0, Qt::AlignHCenter);
+  l->addWidget(Popisek);
+}
+
+void TDlazdice::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && isEnabled())
+    Q_EMIT klik();
+}
+
+void TDlazdice::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::EnabledChange) {
+    // A disabled tile fades out instead of merely greying its text.
+    auto* efekt = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect());
+    if (!efekt) {
+      efekt = new QGraphicsOpacityEffect(this);
+      setGraphicsEffect(efekt);
+    }
+    efekt->setOpacity(isEnabled() ? 1.0 : 0.35);
+  }
+  QWidget::changeEvent(e);
+}
+
+void TDlazdice::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0xD5, 0xDD, 0xE6), 1));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5), 12, 12);
+}
+
+TDomovskaStranka::TDomovskaStranka(QWidget* rodic) : QWidget(rodic) {
+  setObjectName(QStringLiteral("tbiMain"));
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(0);
+
+  rctMain = new TZaoblenyPanel(this, barvy::SteelBlue);
+  rctMain->setObjectName(QStringLiteral("rctMain"));
+  rctMain->setFixedHeight(48);
+  auto* lista = new QHBoxLayout(rctMain);
+  lista->setContentsMargins(0, 0, 0, 0);
+  btnMenu = VytvorTlacitkoIkona(rctMain, QStringLiteral("btnMenu"), QStringLiteral("menu"), 48,
+                                QString::fromUtf8("Nastavení"));
+  lblNazevAplikace = VytvorPopisek(rctMain, QStringLiteral("lblNazevAplikace"),
+                                   QString::fromUtf8("Kvizel   STK / SME / K / ADR"), 20, true,
+                                   Qt::AlignCenter, false);
+  NastavBarvuTextu(lblNazevAplikace, barvy::White);
+  auto* stin = new QGraphicsDropShadowEffect(lblNazevAplikace);
+  stin->setBlurRadius(4);
+  stin->setOffset(1, 1);
+  stin->setColor(QColor(0, 0, 0, 140));
+  lblNazevAplikace->setGraphicsEffect(stin);
+  lista->addWidget(btnMenu);
+  lista->addWidget(lblNazevAplikace, 1);
+  lista->addSpacing(48);
+  l->addWidget(rctMain);
+
+  vsbUvod = new QScrollArea(this);
+  vsbUvod->setObjectName(QStringLiteral("vsbUvod"));
+  vsbUvod->setWidgetResizable(true);
+  vsbUvod->setFrameShape(QFrame::NoFrame);
+  vsbUvod->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* obsah = new QWidget;
+  obsah->setObjectName(QStringLiteral("vsbUvodObsah"));
+  auto* lo = new QVBoxLayout(obsah);
+  lo->setContentsMargins(0, 12, 0, 8);
+  lo->setSpacing(0);
+
+  lblPopisAplikace = VytvorPopisek(obsah, QStringLiteral("lblPopisAplikace"),
+                                   QString::fromUtf8("Aplikace pro prohlubování znalostí"), 20,
+                                   false, Qt::AlignCenter);
+  lblPopisAplikace->setContentsMargins(10, 4, 10, 8);
+  NastavBarvuTextu(lblPopisAplikace, 0xFF37474F);
+  lo->addWidget(lblPopisAplikace);
+
+  // Only for measuring wrapped texts: empty between measurements, so it takes no room.
+  auto* radekTest = new QHBoxLayout;
+  radekTest->setContentsMargins(50, 0, 20, 0);
+  lblTest = VytvorPopisek(obsah, QStringLiteral("lblTest"), QString(), 20);
+  NastavBarvuTextu(lblTest, 0x00000000);
+  radekTest->addWidget(lblTest);
+  lo->addLayout(radekTest);
+
+  gplUvod = new QWidget(obsah);
+  gplUvod->setObjectName(QStringLiteral("gplUvod"));
+  auto* mriz = new QGridLayout(gplUvod);
+  mriz->setContentsMargins(12, 8, 12, 8);
+  mriz->setSpacing(6);
+  layUvodVyuka = new TDlazdice(gplUvod, QStringLiteral("layUvodVyuka"),
+                               QStringLiteral("imgUvodVyuka"), QStringLiteral("lblUvodVyuka"),
+                               QStringLiteral("vyuka"), QString::fromUtf8("Výuka"));
+  layUvodTest =
+      new TDlazdice(gplUvod, QStringLiteral("layUvodTest"), QStringLiteral("imgUvodTest"),
+                    QStringLiteral("lblUvodTest"), QStringLiteral("test"), QStringLiteral("Test"));
+  layUvodPrilohy = new TDlazdice(gplUvod, QStringLiteral("layUvodPrilohy"),
+                                 QStringLiteral("imgUvodPrilohy"), QStringLiteral("lblUvodPrilohy"),
+                                 QStringLiteral("prilohy"), QString::fromUtf8("Přílohy"));
+  layUvodNavod = new TDlazdice(gplUvod, QStringLiteral("layUvodNavod"),
+                               QStringLiteral("imgUvodNavod"), QStringLiteral("lblUvodNavod"),
+                               QStringLiteral("navod"), QString::fromUtf8("Návod"));
+  mriz->addWidget(layUvodVyuka, 0, 0);
+  mriz->addWidget(layUvodTest, 0, 1);
+  mriz->addWidget(layUvodPrilohy, 1, 0);
+  mriz->addWidget(layUvodNavod, 1, 1);
+  mriz->setColumnStretch(0, 1);
+  mriz->setColumnStretch(1, 1);
+  mriz->setRowStretch(0, 1);
+  mriz->setRowStretch(1, 1);
+  for (TDlazdice* d : {layUvodVyuka, layUvodTest, layUvodPrilohy, layUvodNavod})
+    d->setEnabled(false);
+  lo->addWidget(gplUvod, 1);
+
+  lblVerzeDokumentu = VytvorPopisek(obsah, QStringLiteral("lblVerzeDokumentu"), QString(), 20,
+                                    false, Qt::AlignCenter);
+  lblVerzeDokumentu->setContentsMargins(10, 8, 10, 4);
+  NastavBarvuTextu(lblVerzeDokumentu, 0xFF607D8B);
+  lo->addWidget(lblVerzeDokumentu);
+
+  vsbUvod->setWidget(obsah);
+  l->addWidget(vsbUvod, 1);
+}
+
+}  // namespace kvizel

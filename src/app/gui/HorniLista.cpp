@@ -1,0 +1,39 @@
+#include "app/gui/HorniLista.h"
+
+#include "platform/gui/Vzhled.h"
+
+namespace kvizel {
+
+THorniLista VytvorHorniListu(QWidget* stranka, QVBoxLayout* rozlozeni, QRgb barva,
+                             const QString& jmenoZpet, const QString& jmenoNadpisu,
+                             const QString& nadpis, QRgb barvaTextu, int vyska) {
+  THorniLista l;
+  l.Lista = new TZaoblenyPanel(stranka, barva);
+  l.Lista->setFixedHeight(vyska);
+  l.Rozlozeni = new QHBoxLayout(l.Lista);
+  l.Rozlozeni->setContentsMargins(0, 0, 0, 0);
+  l.Rozlozeni->setSpacing(0);
+  const bool tmava = barvaTextu == 0xFFFFFFFF;
+  l.Zpet = VytvorTlacitkoIkona(l.Lista, jmenoZpet,
+                               tmava ? QStringLiteral("zpet") : QStringLiteral("zpet_tmava"), vyska,
+                               QString::fromUtf8("Zpět"));
+  l.Nadpis = VytvorPopisek(l.Lista, jmenoNadpisu, nadpis, 20, true, Qt::AlignCenter, false);
+  NastavBarvuTextu(l.Nadpis, barvaTextu);
+  l.Rozlozeni->addWidget(l.Zpet);
+  l.Rozlozeni->addWidget(l.Nadpis, 1);
+  l.Rozlozeni->addSpacing(vyska);  // keeps the heading centred against the back button
+  rozlozeni->addWidget(l.Lista);
+  return l;
+}
+
+QWidget* VytvorStranku(const QString& jmeno, QVBoxLayout** rozlozeni) {
+  auto* s = new QWidget;
+  s->setObjectName(jmeno);
+  auto* l = new QVBoxLayout(s);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(0);
+  *rozlozeni = l;
+  return s;
+}
+
+}  // namespace kvizel

@@ -1,0 +1,263 @@
+#include "app/gui/Panely.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/gui/DomovskaStranka.h"
+#include "platform/gui/Vzhled.h"
+
+namespace kvizel {
+
+TToastPanel::TToastPanel(QWidget* okno) : TVrstva(okno, false) {
+  setObjectName(QStringLiteral("layToast"));
+  rctMsgToast = new TZaoblenyPanel(this, 0xFF000000, 25);
+  rctMsgToast->setObjectName(QStringLiteral("rctMsgToast"));
+  rctMsgToast->setPruhlednost(0.7);
+  auto* l = new QHBoxLayout(rctMsgToast);
+  l->setContentsMargins(16, 4, 16, 4);
+  lblToast =
+      VytvorPopisek(rctMsgToast, QStringLiteral("lblToast"), QString(), 20, false, Qt::AlignCenter);
+  NastavBarvuTextu(lblToast, barvy::White);
+  l->addWidget(lblToast);
+}
+
+void TToastPanel::resizeEvent(QResizeEvent*) {
+  const int vyska = std::max(50, lblToast->heightForWidth(width() - 80 - 32) + 8);
+  rctMsgToast->setGeometry(40, height() - 50 - vyska, width() - 80, vyska);
+}
+
+TZaoblenyPanel* VytvorStredovyBox(TVrstva* vrstva, const QString& jmeno, int vyska) {
+  auto* l = new QVBoxLayout(vrstva);
+  l->setContentsMargins(30, 0, 30, 0);
+  auto* box = new TZaoblenyPanel(vrstva, 0xFFFAFAFA, 15);
+  box->setObjectName(jmeno);
+  box->setPruhlednost(0.95);
+  box->setMinimumHeight(vyska);
+  auto* stin = new QGraphicsDropShadowEffect(box);
+  stin->setBlurRadius(18);
+  stin->setOffset(0, 3);
+  stin->setColor(QColor(0, 0, 0, 90));
+  box->setGraphicsEffect(stin);
+  l->addStretch(1);
+  l->addWidget(box);
+  l->addStretch(1);
+  return box;
+}
+
+namespace {
+
+QHBoxLayout* Nadpis(QWidget* box, QLabel* nadpis, QWidget* ikona, bool ikonaVlevo) {
+  auto* h = new QHBoxLayout;
+  h->setSpacing(8);
+  if (ikonaVlevo) h->addWidget(ikona);
+  h->addWidget(nadpis, 1);
+  if (!ikonaVlevo) h->addWidget(ikona);
+  Q_UNUSED(box);
+  return h;
+}
+
+QLabel* Ikonka(QWidget* rodic, const QString& jmeno, const QString& ikona) {
+  auto* i = new QLabel(rodic);
+  i->setObjectName(jmeno);
+  i->setPixmap(Obrazek(ikona, QSize(32, 32)));
+  i->setFixedSize(32, 32);
+  return i;
+}
+
+QFrame* Cara(QWidget* rodic) {
+  auto* c = new QFrame(rodic);
+  c->setFixedHeight(4);
+  c->setStyleSheet(QStringLiteral("background: #00BFFF; border: none;"));
+  return c;
+}
+
+}  // namespace
+
+TNacitaniPanel::TNacitaniPanel(QWidget* okno) : TVrstva(okno) {
+  setObjectName(QStringLiteral("rctNacitaniOtazek"));
+  TZaoblenyPanel* box = VytvorStredovyBox(this, QStringLiteral("rctNacitaniBox"), 143);
+  auto* l = new QVBoxLayout(box);
+  l->setContentsMargins(16, 14, 16, 14);
+  l->setSpacing(10);
+  lblNacitaniOtazek = VytvorPopisek(box, QStringLiteral("lblNacitaniOtazek"), QString(), 20, true);
+  btnInfoClose =
+      VytvorTlacitkoIkona(box, QStringLiteral("btnInfoClose"), QStringLiteral("info_panel"), 32);
+  btnInfoClose->hide();
+  l->addLayout(Nadpis(box, lblNacitaniOtazek, btnInfoClose, false));
+  pbNacitaniOtazek = new QProgressBar(box);
+  pbNacitaniOtazek->setObjectName(QStringLiteral("pbNacitaniOtazek"));
+  pbNacitaniOtazek->setTextVisible(false);
+  pbNacitaniOtazek->setFixedHeight(8);
+  pbNacitaniOtazek->setRange(0, 100);
+  pbNacitaniOtazek->setValue(0);
+  l->addWidget(pbNacitaniOtazek);
+  auto* h = new QHBoxLayout;
+  aniNacitaniOtazek = new TSpinner(box);
+  aniNacitaniOtazek->setObjectName(QStringLiteral("aniNacitaniOtazek"));
+  lblPocetNactenychOtazek = VytvorPopisek(box, QStringLiteral("lblPocetNactenychOtazek"), QString(),
+                                          20, false, Qt::AlignCenter);
+  h->addWidget(aniNacitaniOtazek);
+  h->addWidget(lblPocetNactenychOtazek, 1);
+  h->addSpacing(32);
+  l->addLayout(h);
+}
+
+TInfoPanel::TInfoPanel(QWidget* okno) : TVrstva(okno) {
+  setObjectName(QStringLiteral("layInfoPanel"));
+  TZaoblenyPanel* box = VytvorStredovyBox(this, QStringLiteral("rctInfoPanelBox"), 143);
+  auto* l = new QVBoxLayout(box);
+  l->setContentsMargins(16, 14, 16, 14);
+  l->setSpacing(10);
+  lblInfoNadpis = VytvorPopisek(box, QStringLiteral("lblInfoNadpis"), QString(), 20, true);
+  l->addLayout(Nadpis(box, lblInfoNadpis,
+                      Ikonka(box, QStringLiteral("Image19"), QStringLiteral("info_panel")), false));
+  l->addWidget(Cara(box));
+  auto* h = new QHBoxLayout;
+  aniInfoPanel = new TSpinner(box);
+  aniInfoPanel->setObjectName(QStringLiteral("aniInfoPanel"));
+  lblInfoText =
+      VytvorPopisek(box, QStringLiteral("lblInfoText"), QString(), 18, false, Qt::AlignCenter);
+  h->addWidget(aniInfoPanel);
+  h->addWidget(lblInfoText, 1);
+  h->addSpacing(32);
+  l->addLayout(h);
+}
+
+TVarovaniPanel::TVarovaniPanel(QWidget* okno) : TVrstva(okno) {
+  setObjectName(QStringLiteral("layWarning"));
+  TZaoblenyPanel* box = VytvorStredovyBox(this, QStringLiteral("rctWarningBox"), 230);
+  auto* l = new QVBoxLayout(box);
+  l->setContentsMargins(16, 14, 16, 16);
+  l->setSpacing(10);
+  lblWarningNadpis = VytvorPopisek(box, QStringLiteral("lblWarningNadpis"), QString(), 20, true);
+  l->addLayout(Nadpis(box, lblWarningNadpis,
+                      Ikonka(box, QStringLiteral("imgWarning"), QStringLiteral("varovani")), true));
+  l->addWidget(Cara(box));
+  lblWarningText =
+      VytvorPopisek(box, QStringLiteral("lblWarningText"), QString(), 18, false, Qt::AlignCenter);
+  lblWarningText->setMinimumHeight(60);
+  l->addWidget(lblWarningText, 1);
+  btnWarningOK = new TZaoblenyPanel(box, barvy::SteelBlue, 6);
+  btnWarningOK->setObjectName(QStringLiteral("btnWarningOK"));
+  btnWarningOK->setFixedSize(100, 43);
+  btnWarningOK->setKlikaci(true);
+  auto* lb = new QHBoxLayout(btnWarningOK);
+  lb->setContentsMargins(0, 0, 0, 0);
+  lblWarningOK = VytvorPopisek(btnWarningOK, QStringLiteral("lblWarningOK"), QStringLiteral("OK"),
+                               20, true, Qt::AlignCenter, false);
+  lblWarningOK->setAttribute(Qt::WA_TransparentForMouseEvents);
+  NastavBarvuTextu(lblWarningOK, barvy::White);
+  lb->addWidget(lblWarningOK);
+  l->addWidget(btnWarningOK, 0, Qt::AlignHCenter);
+}
+
+TOAplikaciPanel::TOAplikaciPanel(QWidget* okno) : TVrstva(okno) {
+  setObjectName(QStringLiteral("rctAppInfo"));
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  auto* vsb = new QScrollArea(this);
+  vsb->setObjectName(QStringLiteral("vsbAppInfo"));
+  vsb->setWidgetResizable(true);
+  vsb->setFrameShape(QFrame::NoFrame);
+  vsb->setStyleSheet(
+      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  vsb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* obsah = new QWidget;
+  auto* lo = new QVBoxLayout(obsah);
+  lo->setContentsMargins(0, 20, 0, 20);
+  lo->setSpacing(8);
+  auto pridej = [&](const QString& jmeno, const QString& text, int velikost, bool tucne,
+                    int okraj = 15) {
+    QLabel* p = VytvorPopisek(obsah, jmeno, text, velikost, tucne, Qt::AlignCenter);
+    p->setContentsMargins(okraj, 0, okraj, 0);
+    lo->addWidget(p);
+    return p;
+  };
+  lblInfoApp = pridej(QStringLiteral("lblInfoApp"),
+                      QString::fromUtf8("Kvizel   STK / SME / K / ADR"), 20, true, 10);
+  NastavBarvuTextu(lblInfoApp, barvy::Crimson);
+  lblVerzeApp = pridej(QStringLiteral("lblVerzeApp"), QStringLiteral("verze: "), 20, false);
+  lblAboutPopis = pridej(QStringLiteral("lblAboutPopis"),
+                         QString::fromUtf8("Aplikace pro prohlubování znalostí"), 20, false);
+  imgInfoAppSTK = new QLabel(obsah);
+  imgInfoAppSTK->setObjectName(QStringLiteral("imgInfoAppSTK"));
+  imgInfoAppSTK->setPixmap(Obrazek(QStringLiteral("logo"), QSize(72, 72)));
+  imgInfoAppSTK->setFixedHeight(72);
+  imgInfoAppSTK->setAlignment(Qt::AlignCenter);
+  auto* stin = new QGraphicsDropShadowEffect(imgInfoAppSTK);
+  stin->setBlurRadius(10);
+  stin->setOffset(2, 3);
+  imgInfoAppSTK->setGraphicsEffect(stin);
+  lo->addSpacing(6);
+  lo->addWidget(imgInfoAppSTK);
+  lo->addSpacing(6);
+  lblVyrobce = pridej(QStringLiteral("lblVyrobce"), QString::fromUtf8("Výrobce: "), 20, false);
+  lblModel = pridej(QStringLiteral("lblModel"), QStringLiteral("Model: "), 20, false);
+  lblOS = pridej(QStringLiteral("lblOS"), QString::fromUtf8("Systém: "), 20, false);
+  lblID = pridej(QStringLiteral("lblID"), QStringLiteral("ID: "), 20, false);
+  lblCopyright = pridej(QStringLiteral("lblCopyright"), QString(), 20, false);
+  lblEmail = pridej(QStringLiteral("lblEmail"), QStringLiteral("Email: "), 20, false);
+  lblGoToWeb = pridej(QStringLiteral("lblGoToWeb"), QString(), 20, true);
+  QFont f = lblGoToWeb->font();
+  f.setUnderline(true);
+  lblGoToWeb->setFont(f);
+  NastavBarvuTextu(lblGoToWeb, 0xFF0B4F8A);
+  lblGoToWeb->setCursor(Qt::PointingHandCursor);
+  lblGoToWeb->installEventFilter(this);
+  lo->addSpacing(10);
+  btnInfoAppOK = new TZaoblenyPanel(obsah, barvy::White, 6);
+  btnInfoAppOK->setObjectName(QStringLiteral("btnInfoAppOK"));
+  btnInfoAppOK->setKlikaci(true);
+  btnInfoAppOK->setFixedSize(120, 44);
+  btnInfoAppOK->setOkraj(0xFF90A4AE, 1);
+  auto* lb = new QHBoxLayout(btnInfoAppOK);
+  lb->setContentsMargins(0, 0, 0, 0);
+  lblAboutOK = VytvorPopisek(btnInfoAppOK, QStringLiteral("lblAboutOK"), QStringLiteral("OK"), 20,
+                             true, Qt::AlignCenter, false);
+  lblAboutOK->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lb->addWidget(lblAboutOK);
+  lo->addWidget(btnInfoAppOK, 0, Qt::AlignHCenter);
+  lo->addStretch(1);
+  vsb->setWidget(obsah);
+  l->addWidget(vsb);
+}
+
+bool TOAplikaciPanel::eventFilter(QObject* o, QEvent* e) {
+  if (o == lblGoToWeb && e->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    Q_EMIT webKlik();
+    return true;
+  }
+  return TVrstva::eventFilter(o, e);
+}
+
+void TOAplikaciPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor::fromRgba(barvy::PowderBlue));
+}
+
+TRamecekPanel::TRamecekPanel(QWidget* okno, const QString& jmeno, const QString& nadpis)
+    : TVrstva(okno) {
+  setObjectName(jmeno);
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  auto* lista = new TZaoblenyPanel(this, barvy::SteelBlue);
+  lista->setFixedHeight(50);
+  auto* ll = new QHBoxLayout(lista);
+  QLabel* n =
+      VytvorPopisek(lista, jmeno + QStringLiteral("Nadpis"), nadpis, 20, true, Qt::AlignCenter);
+  NastavBarvuTextu(n, barvy::White);
+  ll->addWidget(n);
+  l->addWidget(lista);
+  l->addStretch(1);
+}
+
+void TRamecekPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor::fromRgba(barvy::Pozadi));
+}
+
+}  // namespace kvizel

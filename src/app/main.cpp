@@ -1,0 +1,13 @@
+#include <QApplication>
+#include <QDir>
+
+#include "app/gui/uMain.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Kvizel"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/ikony/logo.svg")));
+  kvizel::TfrmMain okno(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+  okno.show();
+  return app.exec();
+}

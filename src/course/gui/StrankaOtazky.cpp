@@ -1,0 +1,152 @@
+#include "course/gui/StrankaOtazky.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "platform/gui/TZaoblenyPanel.h"
+#include "platform/gui/Vzhled.h"
+
+namespace kvizel {
+
+TObrazekOtazky::TObrazekOtazky(QWidget* rodic, QImage obrazek)
+    : QWidget(rodic), obrazek_(std::move(obrazek)) {
+  setCursor(Qt::PointingHandCursor);
+  setFixedHeight(150);
+}
+
+void TObrazekOtazky::paintEvent(QPaintEvent*) {
+  if (obrazek_.isNull()) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  QSize s = obrazek_.size().scaled(size(), Qt::KeepAspectRatio);
+  const QRect cil(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
+  p.drawImage(cil, obrazek_);
+}
+
+void TObrazekOtazky::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT klik();
+}
+
+TStrankaOtazky::TStrankaOtazky(int index, const TSluzbyStranky* sluzby, QWidget* rodic)
+    : QWidget(rodic), index_(index), sluzby_(sluzby) {
+  setObjectName(QStringLiteral("tbiOtazka") + QString::number(index));
+  setProperty("tag", index);
+}
+
+void TStrankaOtazky::showEvent(QShowEvent* e) {
+  Postav();
+  QWidget::showEvent(e);
+}
+
+namespace {
+
+QImage NactiNahled(const QString& cesta) {
+  // A strip 150 high needs no more than twice that in pixels, however big the file.
+  QImageReader ctecka(cesta);
+  ctecka.setAutoTransform(true);
+  const QSize plna = ctecka.size();
+  if (plna.isValid() && plna.height() > 300)
+    ctecka.setScaledSize(plna.scaled(QSize(2000, 300), Qt::KeepAspectRatio));
+  return ctecka.read();
+}
+
+}  // namespace
+
+void TStrankaOtazky::Postav() {
+  if (postaveno_) return;
+  TOtazka* q = sluzby_->Otazka(index_);
+  if (!q) return;
+  postaveno_ = true;
+  const QString k = QString::number(index_);
+  const int pismo = sluzby_->VelikostPisma();
+
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  auto* vsb = new QScrollArea(this);
+  vsb->setObjectName(QStringLiteral("vsbOtazka") + k);
+  vsb->setWidgetResizable(true);
+  vsb->setFrameShape(QFrame::NoFrame);
+  vsb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* obsah = new QWidget;
+  auto* lo = new QVBoxLayout(obsah);
+  lo->setContentsMargins(10, 0, 10, 0);
+  lo->setSpacing(0);
+
+  const QString text = sluzby_->SCislem ? q->Cislo + QStringLiteral(": ") + q->Popis : q->Popis;
+  QLabel* nadpis = VytvorPopisek(obsah, QStringLiteral("lblOtazka") + k, text, pismo, true);
+  nadpis->setContentsMargins(0, 20, 0, 20);
+  nadpis->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lo->addWidget(nadpis);
+
+  if (q->CisloObrazku == 1) {
+    const QString cesta = sluzby_->CestaObrazku(*q);
+    if (!cesta.isEmpty()) {
+      auto* obr = new TObrazekOtazky(obsah, NactiNahled(cesta));
+      obr->setObjectName(QStringLiteral("imgOtazka") + k);
+      connect(obr, &TObrazekOtazky::klik, this, [this] { sluzby_->KlikObrazek(); });
+      lo->addSpacing(5);
+      lo->addWidget(obr);
+      lo->addSpacing(5);
+    }
+  }
+
+  for (int pozice = 0; pozice < 3; ++pozice) {
+    TOdpoved& o = q->Odpoved[static_cast<size_t>(pozice)];
+    auto* box = new TZaoblenyPanel(obsah, o.Barva, 6);
+    box->setObjectName(QStringLiteral("rctOdpoved") + k + QLatin1Char('_') +
+                       QString::number(pozice));
+    box->setProperty("tag", pozice);
+    box->setKlikaci(true);
+    box->setOkraj(0xFFCFD8DC, 1);
+    qreal vyska = sluzby_->VyskaTextu(o.Popis) + 32;
+    if (o.Popis.size() > 255) vyska += 20;
+    box->setFixedHeight(std::max(50, qRound(vyska)));
+    auto* lb = new QHBoxLayout(box);
+    lb->setContentsMargins(10, 0, 10, 0);
+    lb->setSpacing(10);
+    QLabel* pismeno = VytvorPopisek(
+        box, QStringLiteral("lblPismeno") + k + QLatin1Char('_') + QString::number(pozice),
+        QString(QChar(65 + pozice)), pismo, true, Qt::AlignCenter, false);
+    pismeno->setFixedWidth(20);
+    pismeno->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QLabel* odpoved = VytvorPopisek(
+        box, QStringLiteral("lblOdpoved") + k + QLatin1Char('_') + QString::number(pozice), o.Popis,
+        pismo, false, Qt::AlignLeft | Qt::AlignVCenter);
+    odpoved->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lb->addWidget(pismeno);
+    lb->addWidget(odpoved, 1);
+    connect(box, &TZaoblenyPanel::klik, this, [this, box] { sluzby_->KlikOdpoved(box); });
+    o.Ramecek = box;
+    o.Popisek = odpoved;
+    lo->addSpacing(10);
+    lo->addWidget(box);
+  }
+  lo->addSpacing(10);
+  lo->addStretch(1);
+  vsb->setWidget(obsah);
+  l->addWidget(vsb);
+}
+
+void TStrankaOtazky::Obarvi() {
+  TOtazka* q = sluzby_->Otazka(index_);
+  if (!q) return;
+  for (TOdpoved& o : q->Odpoved)
+    if (auto* box = qobject_cast<TZaoblenyPanel*>(o.Ramecek)) box->setVypln(o.Barva);
+}
+
+void VymazStranky(QStackedWidget* pager) {
+  pager->setUpdatesEnabled(false);
+  while (pager->count() > 0) {
+    QWidget* s = pager->widget(pager->count() - 1);
+    pager->removeWidget(s);
+    delete s;
+  }
+  pager->setUpdatesEnabled(true);
+}
+
+}  // namespace kvizel

@@ -1,0 +1,36 @@
+#include "platform/gui/TSpinner.h"
+
+#include <QPainter>
+
+namespace kvizel {
+
+TSpinner::TSpinner(QWidget* parent) : QWidget(parent) {
+  setFixedSize(sizeHint());
+  casovac_.setInterval(40);
+  connect(&casovac_, &QTimer::timeout, this, [this] {
+    uhel_ = (uhel_ + 12) % 360;
+    update();
+  });
+}
+
+void TSpinner::setAktivni(bool aktivni) {
+  aktivni_ = aktivni;
+  if (aktivni)
+    casovac_.start();
+  else
+    casovac_.stop();
+  update();
+}
+
+void TSpinner::paintEvent(QPaintEvent*) {
+  if (!aktivni_) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
+  p.setPen(QPen(QColor(0xD0, 0xD8, 0xE0), 4));
+  p.drawEllipse(r);
+  p.setPen(QPen(QColor(0x46, 0x82, 0xB4), 4, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(r, -uhel_ * 16, 100 * 16);
+}
+
+}  // namespace kvizel

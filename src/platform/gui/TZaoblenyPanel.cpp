@@ -1,0 +1,90 @@
+#include "platform/gui/TZaoblenyPanel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace kvizel {
+
+TZaoblenyPanel::TZaoblenyPanel(QWidget* parent, QRgb vypln, qreal polomer)
+    : QWidget(parent), vypln_(vypln), polomer_(polomer) {
+  setAttribute(Qt::WA_StyledBackground, false);
+}
+
+void TZaoblenyPanel::setVypln(QRgb argb) {
+  if (vypln_ == argb) return;
+  vypln_ = argb;
+  update();
+}
+
+void TZaoblenyPanel::setPolomer(qreal polomer) {
+  polomer_ = polomer;
+  update();
+}
+
+void TZaoblenyPanel::setOkraj(QRgb argb, qreal sirka) {
+  okraj_ = argb;
+  sirkaOkraje_ = sirka;
+  update();
+}
+
+void TZaoblenyPanel::setPruhlednost(qreal pruhlednost) {
+  pruhlednost_ = pruhlednost;
+  update();
+}
+
+void TZaoblenyPanel::setStin(bool stin) {
+  stin_ = stin;
+  update();
+}
+
+void TZaoblenyPanel::setKlikaci(bool klikaci) {
+  klikaci_ = klikaci;
+  setCursor(klikaci ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TZaoblenyPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  if (stin_) {
+    // A soft shadow below and right of the box, drawn as a few widening translucent outlines.
+    r.adjust(0, 0, -3, -3);
+    for (int i = 3; i >= 1; --i) {
+      QPainterPath stin;
+      stin.addRoundedRect(r.translated(i, i), polomer_, polomer_);
+      p.fillPath(stin, QColor(0, 0, 0, 18));
+    }
+  }
+  QPainterPath cesta;
+  cesta.addRoundedRect(r, polomer_, polomer_);
+  QColor barva = QColor::fromRgba(vypln_);
+  if (!isEnabled() && klikaci_) barva = barva.lighter(110);
+  barva.setAlphaF(barva.alphaF() * pruhlednost_);
+  p.fillPath(cesta, barva);
+  if (sirkaOkraje_ > 0) {
+    p.setPen(QPen(QColor::fromRgba(okraj_), sirkaOkraje_));
+    p.drawPath(cesta);
+  }
+}
+
+void TZaoblenyPanel::mousePressEvent(QMouseEvent* e) {
+  if (klikaci_ && e->button() == Qt::LeftButton) {
+    stisknuto_ = true;
+    e->accept();
+    return;
+  }
+  QWidget::mousePressEvent(e);
+}
+
+void TZaoblenyPanel::mouseReleaseEvent(QMouseEvent* e) {
+  if (klikaci_ && e->button() == Qt::LeftButton && stisknuto_) {
+    stisknuto_ = false;
+    e->accept();
+    if (rect().contains(e->position().toPoint())) Q_EMIT klik();
+    return;
+  }
+  QWidget::mouseReleaseEvent(e);
+}
+
+}  // namespace kvizel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLabel>
+#include <QRgb>
+#include <QString>
+#include <QToolButton>
+
+namespace kvizel {
+
+// Colours of the screens (ARGB).
+namespace barvy {
+inline constexpr QRgb SteelBlue = 0xFF4682B4;
+inline constexpr QRgb Crimson = 0xFFDC143C;
+inline constexpr QRgb Yellow = 0xFFFFFF00;
+inline constexpr QRgb Gold = 0xFFFFD700;
+inline constexpr QRgb LightYellow = 0xFFFFFFE0;
+inline constexpr QRgb PowderBlue = 0xFFB0E0E6;
+inline constexpr QRgb DeepSkyBlue = 0xFF00BFFF;
+inline constexpr QRgb White = 0xFFFFFFFF;
+inline constexpr QRgb Black = 0xFF000000;
+inline constexpr QRgb LimeGreen = 0xFF32CD32;
+inline constexpr QRgb Pozadi = 0xFFF2F4F7;
+}  // namespace barvy
+
+// Sizes are in device-independent pixels, as the screens were designed.
+void NastavPismo(QWidget* w, int velikost, bool tucne = false);
+void NastavBarvuTextu(QWidget* w, QRgb argb);
+
+// A label with the given name, text and look; word-wrapped unless said otherwise.
+QLabel* VytvorPopisek(QWidget* rodic, const QString& jmeno, const QString& text, int velikost,
+                      bool tucne = false,
+                      Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter,
+                      bool zalomit = true);
+
+// An icon from the program's resources (":/ikony/<jmeno>.svg").
+QIcon Ikona(const QString& jmeno);
+QPixmap Obrazek(const QString& jmeno, QSize velikost);
+
+// A flat icon button of the top and bottom bars.
+QToolButton* VytvorTlacitkoIkona(QWidget* rodic, const QString& jmeno, const QString& ikona,
+                                 int velikost = 48, const QString& popis = {});
+
+}  // namespace kvizel

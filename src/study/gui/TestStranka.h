@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include "course/gui/StrankaOtazky.h"
+
+namespace kvizel {
+
+// tbiTest: the running test (and its review): remaining time, pages, the question counter.
+class TTestStranka : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TTestStranka(QWidget* rodic = nullptr);
+  QToolButton* btnUkoncitTest = nullptr;
+  QLabel* lblTestNadpis = nullptr;
+  QLabel* lblDobaTestu = nullptr;
+  QProgressBar* pbTest = nullptr;
+  QStackedWidget* tbcTest = nullptr;
+  QToolButton* btnTestPrev = nullptr;
+  QLabel* lblPoradiTestoveOtazky = nullptr;
+  QToolButton* btnTestNext = nullptr;
+  TSluzbyStranky Sluzby;
+};
+
+}  // namespace kvizel

@@ -1,0 +1,100 @@
+#include "study/gui/VyhodnoceniStranka.h"
+
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/gui/HorniLista.h"
+#include "platform/gui/Vzhled.h"
+
+namespace kvizel {
+
+TVyhodnoceniStranka::TVyhodnoceniStranka(QWidget* rodic) : QWidget(rodic) {
+  setObjectName(QStringLiteral("tbiVyhodnoceni"));
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(0);
+  THorniLista lista = VytvorHorniListu(
+      this, l, barvy::SteelBlue, QStringLiteral("btnVyhodnoceniDokonceni"),
+      QStringLiteral("lblVyhodnoceniNadpis"), QString::fromUtf8("Vyhodnocení testu"));
+  btnVyhodnoceniDokonceni = lista.Zpet;
+  delete lista.Rozlozeni->takeAt(lista.Rozlozeni->count() - 1);  // the printer takes the right edge
+  btnTiskTestu =
+      VytvorTlacitkoIkona(lista.Lista, QStringLiteral("btnTiskTestu"), QStringLiteral("tisk"), 50,
+                          QString::fromUtf8("Tisk protokolu (Ctrl+P)"));
+  lista.Rozlozeni->addWidget(btnTiskTestu);
+
+  auto* vsb = new QScrollArea(this);
+  vsb->setWidgetResizable(true);
+  vsb->setFrameShape(QFrame::NoFrame);
+  vsb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* obsah = new QWidget;
+  auto* lo = new QVBoxLayout(obsah);
+  lo->setContentsMargins(14, 14, 14, 14);
+  lo->setSpacing(8);
+  imgSmileY = new QLabel(obsah);
+  imgSmileY->setObjectName(QStringLiteral("imgSmileY"));
+  imgSmileY->setPixmap(Obrazek(QStringLiteral("smile_ano"), QSize(50, 50)));
+  imgSmileY->setFixedSize(50, 50);
+  imgSmileN = new QLabel(obsah);
+  imgSmileN->setObjectName(QStringLiteral("imgSmileN"));
+  imgSmileN->setPixmap(Obrazek(QStringLiteral("smile_ne"), QSize(50, 50)));
+  imgSmileN->setFixedSize(50, 50);
+  imgSmileN->hide();
+  lo->addWidget(imgSmileY, 0, Qt::AlignHCenter);
+  lo->addWidget(imgSmileN, 0, Qt::AlignHCenter);
+  auto* g = new QGridLayout;
+  g->setVerticalSpacing(10);
+  int r = 0;
+  auto radek = [&](const char* jmenoPopisu, const char* popis, const char* jmenoHodnoty) {
+    QLabel* p =
+        VytvorPopisek(obsah, QString::fromLatin1(jmenoPopisu), QString::fromUtf8(popis), 20);
+    QLabel* h = VytvorPopisek(obsah, QString::fromLatin1(jmenoHodnoty), QString(), 20, true,
+                              Qt::AlignRight | Qt::AlignVCenter, false);
+    g->addWidget(p, r, 0);
+    g->addWidget(h, r, 1);
+    ++r;
+    return h;
+  };
+  lblTestVysledek = radek("lblVyhodnoceniVysledek", "Výsledek testu:", "lblTestVysledek");
+  lblTestPocetOtazek =
+      radek("lblVyhodnoceniPocetTestovychOtazek", "Počet testových otázek:", "lblTestPocetOtazek");
+  lblTestPocetSpravnychOdpovedi =
+      radek("lblVyhodnoceniPocetSpravnychOdpovedi",
+            "Počet správných odpovědí:", "lblTestPocetSpravnychOdpovedi");
+  lblTestDobaVypracovani = radek("lblVyhodnoceniDobaProVypracovani",
+                                 "Doba pro vypracování testu:", "lblTestDobaVypracovani");
+  lblTestDobaZpracovaniTestu =
+      radek("lblVyhodnoceniDobaZpracovani", "Doba zpracování testu:", "lblTestDobaZpracovaniTestu");
+  lblTestPozadovanaUspesnost = radek("lblVyhodnoceniPozadovanaUspesnost",
+                                     "Požadovaná úspěšnost testu:", "lblTestPozadovanaUspesnost");
+  lblTestVaseUspesnostTestu =
+      radek("lblVyhodnoceniVaseUspesnost", "Vaše úspěšnost testu:", "lblTestVaseUspesnostTestu");
+  g->setColumnStretch(0, 1);
+  lo->addLayout(g);
+  lblTestPoznamka = VytvorPopisek(obsah, QStringLiteral("lblTestPoznamka"), QString(), 16, false,
+                                  Qt::AlignCenter);
+  NastavBarvuTextu(lblTestPoznamka, 0xFF607D8B);
+  lblTestPoznamka->hide();
+  lo->addWidget(lblTestPoznamka);
+  lo->addStretch(1);
+  vsb->setWidget(obsah);
+  l->addWidget(vsb, 1);
+
+  auto* spodni = new TZaoblenyPanel(this, barvy::SteelBlue);
+  spodni->setFixedHeight(64);
+  auto* ls = new QHBoxLayout(spodni);
+  ls->setContentsMargins(40, 8, 40, 8);
+  btnProjitOtazky = new TZaoblenyPanel(spodni, barvy::White, 6);
+  btnProjitOtazky->setObjectName(QStringLiteral("btnProjitOtazky"));
+  btnProjitOtazky->setKlikaci(true);
+  auto* lp = new QHBoxLayout(btnProjitOtazky);
+  QLabel* p = VytvorPopisek(btnProjitOtazky, QStringLiteral("lblVyhodnoceniProjit"),
+                            QString::fromUtf8("Projít odpovědi"), 20, true, Qt::AlignCenter, false);
+  p->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lp->addWidget(p);
+  ls->addWidget(btnProjitOtazky);
+  l->addWidget(spodni);
+}
+
+}  // namespace kvizel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "app/gui/Stranky.h"
+#include "app/gui/uMain.h"
+
+namespace kvizel::test {
+
+// Waits for a condition while the event loop runs; fails after the bound.
+bool Cekej(const std::function<bool()>& podminka, int ms = 10000);
+
+// The real main window on a program directory of its own.
+class OknoTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Copies a sample course of data/ (kt, kte, ...) into the program directory.
+  void KopirujKurz(const QString& kurz, const QString& zdroj = QString());
+  void ZapisSoubor(const QString& jmeno, const QByteArray& obsah);
+  QByteArray CtiSoubor(const QString& jmeno) const;
+  // An App.Config that selects the course.
+  void VyberKurz(int kurz, bool opakovani = false);
+  // Creates and shows the window; waits for the start-up jobs.
+  TfrmMain& Spust();
+  // Waits until no loading panel is up and no job is running.
+  bool CekejNaKlid(int ms = 10000);
+  template <typename T = QWidget>
+  T* Najdi(const QString& jmeno) {
+    T* w = okno->findChild<T*>(jmeno);
+    EXPECT_NE(w, nullptr) << jmeno.toStdString();
+    return w;
+  }
+  void Klikni(QWidget* w);
+  void Klavesa(int klavesa, Qt::KeyboardModifiers mod = Qt::NoModifier);
+  QString Stranka() const;            // objectName of the page on show
+  void Snimek(const QString& jmeno);  // saves a PNG when KVIZEL_SNIMKY names a directory
+
+  std::unique_ptr<QTemporaryDir> adresar;
+  QString cesta;  // program directory, ends with "/"
+  std::unique_ptr<TfrmMain> okno;
+  int ukonceno = -1;  // exit code the exit rule asked for
+};
+
+}  // namespace kvizel::test

@@ -1,0 +1,111 @@
+#include <QFile>
+#include <QSlider>
+
+#include "Okno.h"
+#include "app/gui/DomovskaStranka.h"
+#include "app/gui/NastaveniStranka.h"
+#include "app/gui/Panely.h"
+#include "platform/gui/TPrepinac.h"
+
+namespace kvizel::test {
+
+using NastaveniOkno = OknoTest;
+
+TEST_F(NastaveniOkno, VychoziStavPrepinacu) {
+  TfrmMain& o = Spust();
+  EXPECT_FALSE(o.tbiNastaveni->swOpakovani->isChecked());
+  EXPECT_TRUE(o.tbiNastaveni->swPotlesk->isChecked());
+  EXPECT_EQ(o.tbiNastaveni->trbFontSize->value(), 10);
+  EXPECT_FALSE(o.tbiNastaveni->layNastaveniToast->isVisible());
+}
+
+TEST_F(NastaveniOkno, VelikostPismaProVsechnyTextyNaraz) {
+  TfrmMain& o = Spust();
+  o.layWarning->hide();
+  o.PrejdiNa(o.tbiNastaveni);
+  const char* texty[] = {"lblNazevAplikace", "lblUvodVyuka",    "lblNastaveniNadpis",
+                         "lblToast",         "lblWarningText",  "lblOblastNadpis",
+                         "lblPoradiOtazky",  "lblTestVysledek", "lblInfoApp"};
+  o.tbiNastaveni->trbFontSize->setValue(11);
+  EXPECT_EQ(o.Stav().Nastaveni.FontSize, 22);
+  for (const char* t : texty) EXPECT_EQ(Najdi(QString::fromLatin1(t))->font().pixelSize(), 22) << t;
+  Klikni(o.tbiNastaveni->btnFontSizeDefault);
+  EXPECT_EQ(o.tbiNastaveni->trbFontSize->value(), 10);
+  for (const char* t : texty) EXPECT_EQ(Najdi(QString::fromLatin1(t))->font().pixelSize(), 20) << t;
+  // Bold stays bold when the size changes.
+  EXPECT_TRUE(o.tbiMain->lblNazevAplikace->font().bold());
+}
+
+TEST_F(NastaveniOkno, RozsahVelikostiPriStartu) {
+  for (const auto& [v, cekano] :
+       {std::pair{"30", 20}, std::pair{"abc", 10}, std::pair{"7", 20}, std::pair{"8", 8}}) {
+    ZapisSoubor(QStringLiteral("App.Config"), QByteArray("<Kvizel><rozmeryWindows><fontSize>") + v +
+                                                  "</fontSize></rozmeryWindows></Kvizel>");
+    TfrmMain& o = Spust();
+    EXPECT_EQ(o.Stav().Nastaveni.FontSize, cekano) << v;
+    EXPECT_EQ(o.tbiNastaveni->trbFontSize->value(), cekano / 2) << v;
+    CekejNaKlid();
+    okno.reset();
+  }
+}
+
+TEST_F(NastaveniOkno, OdchodUlozIPrepinaceANacteNovyKurzJednou) {
+  KopirujKurz(QStringLiteral("kt"));
+  KopirujKurz(QStringLiteral("kte"));
+  VyberKurz(0);
+  TfrmMain& o = Spust();
+  ASSERT_GT(o.Stav().SkupinyOtazek.size(), 0u);
+  const QString nadpisKt = o.tbiMain->lblNazevAplikace->text();
+
+  // Leaving without another course does not read the groups again.
+  o.PrejdiNa(o.tbiNastaveni);
+  Klikni(o.tbiNastaveni->swOpakovani);
+  o.Stav().SkupinyOtazek.front().Popis = QStringLiteral("beze změny");
+  Klikni(o.tbiNastaveni->btnNastaveniZpet);
+  ASSERT_TRUE(CekejNaKlid());
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiMain"));
+  EXPECT_TRUE(o.Stav().Nastaveni.Opakovani);
+  EXPECT_EQ(o.Stav().SkupinyOtazek.front().Popis, QStringLiteral("beze změny"));
+  EXPECT_TRUE(CtiSoubor(QStringLiteral("App.Config")).contains("<opakovani>1</opakovani>"));
+
+  // Another course is read when the page is left.
+  o.PrejdiNa(o.tbiNastaveni);
+  o.Stav().Nastaveni.VybranyKurz = 1;
+  o.ZpetnyKrok();
+  ASSERT_TRUE(CekejNaKlid());
+  EXPECT_NE(o.tbiMain->lblNazevAplikace->text(), nadpisKt);
+  EXPECT_EQ(o.Stav().Nastaveni.VychoziKurz, 1);
+}
+
+TEST_F(NastaveniOkno, NeukladatelnyPodbornikVaruje) {
+  TfrmMain& o = Spust();
+  o.layWarning->hide();
+  o.PrejdiNa(o.tbiNastaveni);
+  QDir(cesta).mkdir(QStringLiteral("App.Config"));
+  o.btnNastaveniZpetClick();
+  EXPECT_TRUE(o.layWarning->isVisible());
+  EXPECT_EQ(o.layWarning->lblWarningNadpis->text(), QString::fromUtf8("Nastavení nelze uložit"));
+}
+
+TEST_F(NastaveniOkno, VerzeAZarizeniNaObrazovceOAplikaci) {
+  TfrmMain& o = Spust();
+  EXPECT_EQ(o.AppVersion.VersionName, QStringLiteral("2.24"));
+  EXPECT_EQ(o.AppVersion.VersionCode, 24);
+  EXPECT_EQ(o.AppVersion.Platforma, QStringLiteral("L"));
+  EXPECT_EQ(o.rctAppInfo->lblVerzeApp->text(), QStringLiteral("verze: 2.24"));
+  EXPECT_TRUE(o.rctAppInfo->lblOS->text().startsWith(QString::fromUtf8("Systém: ")));
+  EXPECT_TRUE(o.rctAppInfo->lblID->text().startsWith(QStringLiteral("ID: ")));
+  EXPECT_GT(o.rctAppInfo->lblID->text().size(), 4);
+  QString otevreno;
+  o.OtevriAdresu = [&](const QString& a) { otevreno = a; };
+  o.layWarning->hide();
+  o.PrejdiNa(o.tbiNastaveni);
+  Klikni(o.tbiNastaveni->btnAboutApp);
+  EXPECT_TRUE(o.rctAppInfo->isVisible());
+  Klikni(o.rctAppInfo->lblGoToWeb);
+  EXPECT_EQ(otevreno, TfrmMain::AdresaWebu());
+  Klikni(o.rctAppInfo->btnInfoAppOK);
+  EXPECT_FALSE(o.rctAppInfo->isVisible());
+}
+
+}  // namespace kvizel::test

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/Nastaveni.h"
+
+using namespace kvizel;
+
+namespace {
+
+class Nastaveni : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  QString soubor() const { return dir.filePath(QStringLiteral("App.Config")); }
+  void zapis(const QByteArray& obsah) {
+    QFile f(soubor());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(obsah);
+  }
+  QByteArray cti() {
+    QFile f(soubor());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // A file with the given children of the root.
+  void zapisKoren(const QByteArray& deti) {
+    zapis("<?xml version=\"1.0\"?><Kvizel>" + deti + "</Kvizel>");
+  }
+  TNastaveni n;
+  TRozmeryOkna o;
+};
+
+const QByteArray UlozenyVzor =
+    "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+    "<Kvizel>\r\n"
+    "  <kurz druh=\"kte\">\r\n"
+    "    <nazev>KT-E - M\xC4\x9B\xC5\x99\x65n\xC3\xAD emis\xC3\xAD</nazev>\r\n"
+    "    <verze>2611301200</verze>\r\n"
+    "  </kurz>\r\n"
+    "  <ostatni>\r\n"
+    "    <androidToast>1</androidToast>\r\n"
+    "    <potlesk>0</potlesk>\r\n"
+    "  </ostatni>\r\n"
+    "  <vyuka>\r\n"
+    "    <vybranyKurz>1</vybranyKurz>\r\n"
+    "    <opakovani>1</opakovani>\r\n"
+    "  </vyuka>\r\n"
+    "  <prilohy>\r\n"
+    "    <verze>0001010000</verze>\r\n"
+    "  </prilohy>\r\n"
+    "  <rozmeryWindows>\r\n"
+    "    <sirka>463</sirka>\r\n"
+    "    <vyska>520</vyska>\r\n"
+    "    <left>-1</left>\r\n"
+    "    <top>10</top>\r\n"
+    "    <fontSize>22</fontSize>\r\n"
+    "  </rozmeryWindows>\r\n"
+    "</Kvizel>\r\n";
+
+}  // namespace
+
+TEST_F(Nastaveni, ChybejiciSouborDavaVychoziHodnoty) {
+  EXPECT_EQ(NactiNastaveniZeSouboru(soubor(), n, o), TStavNacteni::Chybi);
+  EXPECT_EQ(n.VybranyKurz, -1);
+  EXPECT_EQ(n.VychoziKurz, -1);
+  EXPECT_FALSE(n.Opakovani);
+  EXPECT_TRUE(n.Potlesk);
+  EXPECT_TRUE(n.AndroidToast);
+  EXPECT_EQ(n.FontSize, 20);
+  EXPECT_EQ(n.Komunikace, 10);
+  EXPECT_EQ(n.Kurz[2].Nazev, QString::fromUtf8("KT-K - Technik \"K\""));
+  EXPECT_EQ(n.Kurz[3].Verze, QStringLiteral("0001010000"));
+  EXPECT_EQ(o.SirkaApp, -1);
+}
+
+TEST_F(Nastaveni, ZapisAOpetovneCteniBajtZaBajtem) {
+  VychoziNastaveni(n);
+  n.Kurz[1].Verze = n.Kurz[1].WebVerze = QStringLiteral("2611301200");  // downloaded in this run
+  n.Kurz[0].Verze = QStringLiteral("2601010000");  // no catalogue reply: not stored
+  n.Prilohy.WebVerze = VychoziVerze;
+  n.VybranyKurz = 1;
+  n.Opakovani = true;
+  n.Potlesk = false;
+  n.FontSize = 22;
+  o = {463, 520, -1, 10};
+  ASSERT_TRUE(UlozNastaveniDoSouboru(soubor(), n, o));
+  EXPECT_EQ(cti(), UlozenyVzor);
+
+  TNastaveni zpet;
+  TRozmeryOkna oz;
+  ASSERT_EQ(NactiNastaveniZeSouboru(soubor(), zpet, oz), TStavNacteni::Nacteno);
+  EXPECT_EQ(zpet.Kurz[1].Verze, QStringLiteral("2611301200"));
+  EXPECT_EQ(zpet.Kurz[0].Verze, VychoziVerze);
+  EXPECT_EQ(zpet.VybranyKurz, 1);
+  EXPECT_EQ(zpet.VychoziKurz, 1);
+  EXPECT_TRUE(zpet.Opakovani);
+  EXPECT_FALSE(zpet.Potlesk);
+  EXPECT_EQ(zpet.FontSize, 22);
+  EXPECT_EQ(oz.SirkaApp, 463);
+  EXPECT_EQ(oz.LeftApp, -1);
+  EXPECT_EQ(oz.TopApp, 10);
+  // Saved again unchanged, the file is the same to the byte.
+  zpet.Kurz[1].WebVerze = zpet.Kurz[1].Verze;
+  zpet.Prilohy.WebVerze = VychoziVerze;
+  ASSERT_TRUE(UlozNastaveniDoSouboru(soubor(), zpet, oz));
+  EXPECT_EQ(cti(), UlozenyVzor);
+  // In a run without a catalogue reply the downloaded course is left out.
+  zpet.Kurz[1].WebVerze.clear();
+  ASSERT_TRUE(UlozNastaveniDoSouboru(soubor(), zpet, oz));
+  EXPECT_FALSE(cti().contains("<kurz"));
+}
+
+TEST_F(Nastaveni, HodnotyNaHranach) {
+  struct P {
+    const char* xml;
+    std::function<void(const TNastaveni&, const TRozmeryOkna&)> over;
+  };
+  const P pripady[] = {
+      {"<rozmeryWindows><fontSize>abc</fontSize></rozmeryWindows>",
+       [](auto& n, auto&) { EXPECT_EQ(n.FontSize, 10); }},
+      {"<rozmeryWindows><fontSize>276</fontSize></rozmeryWindows>",
+       [](auto& n, auto&) { EXPECT_EQ(n.FontSize, 20); }},
+      {"<rozmeryWindows><fontSize>30</fontSize></rozmeryWindows>",
+       [](auto& n, auto&) { EXPECT_EQ(n.FontSize, 30); }},  // the window's range rule makes it 20
+      {"<rozmeryWindows><sirka>x</sirka><vyska></vyska><left>0</left><top>-20</top></"
+       "rozmeryWindows>",
+       [](auto&, auto& o) {
+         EXPECT_EQ(o.SirkaApp, -1);
+         EXPECT_EQ(o.VyskaApp, -1);
+         EXPECT_EQ(o.LeftApp, 0);
+         EXPECT_EQ(o.TopApp, -20);
+       }},
+      {"<vyuka><vybranyKurz>-1</vybranyKurz></vyuka>",
+       [](auto& n, auto&) { EXPECT_EQ(n.VybranyKurz, -1); }},
+      {"<vyuka><vybranyKurz>abc</vybranyKurz><opakovani>abc</opakovani></vyuka>",
+       [](auto& n, auto&) {
+         EXPECT_EQ(n.VybranyKurz, -1);
+         EXPECT_TRUE(n.Opakovani);
+       }},
+      {"<vyuka><vybranyKurz>7</vybranyKurz></vyuka>",
+       [](auto& n, auto&) { EXPECT_EQ(n.VybranyKurz, -1); }},
+      {"<vyuka><vybranyKurz>3</vybranyKurz></vyuka>",
+       [](auto& n, auto&) {
+         EXPECT_EQ(n.VybranyKurz, 3);
+         EXPECT_EQ(n.VychoziKurz, 3);
+       }},
+      // A value that is no integer keeps the default, and the rest is still read.
+      {"<ostatni><androidToast>ano</androidToast><potlesk>0</potlesk></ostatni>"
+       "<vyuka><vybranyKurz>2</vybranyKurz></vyuka>",
+       [](auto& n, auto&) {
+         EXPECT_TRUE(n.AndroidToast);
+         EXPECT_FALSE(n.Potlesk);
+         EXPECT_EQ(n.VybranyKurz, 2);
+       }},
+      {"<kurz><nazev>bez druhu</nazev></kurz><kurz druh=\"xx\"><nazev>jiny</nazev></kurz>"
+       "<kurz druh=\"kt\"><verze>1</verze></kurz><kurz druh=\"kt\"><verze>2</verze></kurz>",
+       [](auto& n, auto&) {
+         EXPECT_EQ(n.Kurz[0].Verze, QStringLiteral("2"));
+         EXPECT_EQ(n.Kurz[0].Nazev, QStringLiteral("KT - Technik STK/SME"));
+       }},
+      {"<neznamy><a>1</a></neznamy><prilohy><verze>2612011200</verze></prilohy>",
+       [](auto& n, auto&) { EXPECT_EQ(n.Prilohy.Verze, QStringLiteral("2612011200")); }},
+  };
+  for (const P& p : pripady) {
+    SCOPED_TRACE(p.xml);
+    zapisKoren(p.xml);
+    ASSERT_EQ(NactiNastaveniZeSouboru(soubor(), n, o), TStavNacteni::Nacteno);
+    p.over(n, o);
+  }
+}
+
+TEST_F(Nastaveni, PoskozenySouborSeOdlozi) {
+  const QByteArray spatne[] = {QByteArray(), QByteArray("\x00\xFF\xFE garbage", 12),
+                               QByteArray("<Kvizel><vyuka>"), QByteArray("nic")};
+  for (const QByteArray& obsah : spatne) {
+    zapis(obsah);
+    EXPECT_EQ(NactiNastaveniZeSouboru(soubor(), n, o), TStavNacteni::Poskozeny);
+    EXPECT_EQ(n.VybranyKurz, -1);
+    EXPECT_FALSE(QFile::exists(soubor()));
+    QFile stranou(soubor() + QStringLiteral(".poskozeny"));
+    ASSERT_TRUE(stranou.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stranou.readAll(), obsah);
+  }
+}
+
+TEST_F(Nastaveni, JinyKorenAVelkySouborSeCtouBezPadu) {
+  zapis("<?xml version=\"1.0\"?><Jiny><vyuka><vybranyKurz>2</vybranyKurz></vyuka></Jiny>");
+  EXPECT_EQ(NactiNastaveniZeSouboru(soubor(), n, o), TStavNacteni::Nacteno);
+  EXPECT_EQ(n.VybranyKurz, 2);
+
+  // 10 MB of nested elements.
+  QByteArray velky = "<Kvizel>";
+  for (int i = 0; i < 500000; ++i) velky += "<a>";
+  for (int i = 0; i < 500000; ++i) velky += "</a>";
+  velky += "<vyuka><vybranyKurz>1</vybranyKurz></vyuka></Kvizel>";
+  zapis(velky);
+  const TStavNacteni s = NactiNastaveniZeSouboru(soubor(), n, o);
+  EXPECT_TRUE(s == TStavNacteni::Nacteno || s == TStavNacteni::Poskozeny);
+}
+
+TEST_F(Nastaveni, UlozeniZachovaCiziPrvky) {
+  zapis(
+      "<?xml version=\"1.0\"?><Kvizel><CheckNewVersion><CheckDate>2026-12-11</CheckDate>"
+      "</CheckNewVersion><vyuka><vybranyKurz>0</vybranyKurz></vyuka></Kvizel>");
+  VychoziNastaveni(n);
+  ASSERT_TRUE(UlozNastaveniDoSouboru(soubor(), n, o));
+  const QByteArray text = cti();
+  EXPECT_TRUE(
+      text.contains("  <CheckNewVersion>\r\n    <CheckDate>2026-12-11</CheckDate>\r\n  "
+                    "</CheckNewVersion>\r\n</Kvizel>"));
+  EXPECT_EQ(text.count("<vyuka>"), 1);
+}
+
+TEST_F(Nastaveni, NezapisovatelnySouborVratiZpravu) {
+  VychoziNastaveni(n);
+  QString chyba;
+  EXPECT_FALSE(
+      UlozNastaveniDoSouboru(dir.filePath(QStringLiteral("neni/App.Config")), n, o, &chyba));
+  EXPECT_TRUE(chyba.contains(QStringLiteral("App.Config")));
+}
