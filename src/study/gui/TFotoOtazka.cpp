@@ -27,19 +27,42 @@ const QColor BarvaZahlavi(0x46, 0x82, 0xB4);  // steel blue
 // Halving stops before a level gets this small: below it the reduction no longer shows.
 constexpr int NejmensiUroven = 32;
 
+// Half the size, each pixel the mean of a 2 x 2 block (an odd last row or column is left out).
+// For 32-bit pixels only; several times faster than a general smooth scaling.
+QImage Polovina(const QImage& zdroj) {
+  const int sirka = zdroj.width() / 2, vyska = zdroj.height() / 2;
+  QImage cil(sirka, vyska, zdroj.format());
+  constexpr quint32 Maska = 0x00FF00FF;  // two channels at a time, each with room for the sum
+  for (int y = 0; y < vyska; ++y) {
+    const auto* horni = reinterpret_cast<const quint32*>(zdroj.constScanLine(2 * y));
+    const auto* dolni = reinterpret_cast<const quint32*>(zdroj.constScanLine(2 * y + 1));
+    auto* radek = reinterpret_cast<quint32*>(cil.scanLine(y));
+    for (int x = 0; x < sirka; ++x) {
+      const quint32 a = horni[2 * x], b = horni[2 * x + 1], c = dolni[2 * x], d = dolni[2 * x + 1];
+      const quint32 sude =
+          ((a & Maska) + (b & Maska) + (c & Maska) + (d & Maska) + 0x00020002) >> 2;
+      const quint32 liche = (((a >> 8) & Maska) + ((b >> 8) & Maska) + ((c >> 8) & Maska) +
+                             ((d >> 8) & Maska) + 0x00020002) >>
+                            2;
+      radek[x] = (sude & Maska) | ((liche & Maska) << 8);
+    }
+  }
+  return cil;
+}
+
 }  // namespace
 
 // The drawing surface: always the picture's natural size times the zoom, the picture stretched
 // over all of it.
 class TPlochaZoomu : public QWidget {
  public:
-  explicit TPlochaZoomu(const std::vector<QPixmap>& urovne, QWidget* parent)
+  explicit TPlochaZoomu(const std::vector<QImage>& urovne, QWidget* parent)
       : QWidget(parent), FUrovne(urovne) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     if (FUrovne.empty()) return;
-    const QPixmap* zdroj = &FUrovne.front();
+    const QImage* zdroj = &FUrovne.front();
     for (auto it = FUrovne.rbegin(); it != FUrovne.rend(); ++it) {
       if (it->width() >= width() && it->height() >= height()) {
         zdroj = &*it;
@@ -48,11 +71,11 @@ class TPlochaZoomu : public QWidget {
     }
     QPainter malir(this);
     malir.setRenderHint(QPainter::SmoothPixmapTransform);
-    malir.drawPixmap(QRectF(rect()), *zdroj, QRectF(zdroj->rect()));
+    malir.drawImage(QRectF(rect()), *zdroj, QRectF(zdroj->rect()));
   }
 
  private:
-  const std::vector<QPixmap>& FUrovne;
+  const std::vector<QImage>& FUrovne;
 };
 
 TFotoOtazka::TFotoOtazka(QWidget* parent) : QWidget(parent) {
@@ -107,21 +130,15 @@ bool TFotoOtazka::ZobrazObrazek(const QString& cesta) {
   QImageReader ctecka(cesta);
   QImage obrazek;
   if (!ctecka.read(&obrazek) || obrazek.isNull()) return false;
-  // The formats the raster painter scales fastest; a JPEG already comes as one of them.
+  // 32-bit pixels, as the halving needs and the raster painter scales fastest; a JPEG already
+  // comes in one of them.
   obrazek.convertTo(obrazek.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                               : QImage::Format_RGB32);
 
-  std::vector<QPixmap> urovne;
-  QImage uroven = std::move(obrazek);
-  while (true) {
-    const QSize polovina = uroven.size() / 2;
-    QImage mensi;
-    if (std::min(polovina.width(), polovina.height()) >= NejmensiUroven)
-      mensi = uroven.scaled(polovina, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    urovne.push_back(QPixmap::fromImage(std::move(uroven)));
-    if (mensi.isNull()) break;
-    uroven = std::move(mensi);
-  }
+  std::vector<QImage> urovne;
+  urovne.push_back(std::move(obrazek));
+  while (std::min(urovne.back().width(), urovne.back().height()) / 2 >= NejmensiUroven)
+    urovne.push_back(Polovina(urovne.back()));
   FUrovne = std::move(urovne);
   layZoom->setAttribute(Qt::WA_OpaquePaintEvent, !FUrovne.front().hasAlphaChannel());
   SetBitmapNorm();

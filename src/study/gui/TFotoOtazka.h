@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QPointF>
 #include <QWidget>
 #include <functional>
@@ -51,7 +51,7 @@ class TFotoOtazka : public QWidget {
   TPlochaZoomu* layZoom;
   // The picture at natural size and then halved again and again: drawing from the level just
   // above the shown size keeps strong reductions smooth and cheap.
-  std::vector<QPixmap> FUrovne;
+  std::vector<QImage> FUrovne;
   QPointF FBitmapNorm;
   float FScaleBitmap = 0;
   QPointF FMousePos;

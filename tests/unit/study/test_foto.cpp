@@ -96,6 +96,27 @@ TEST_F(FotoOtazka, OtevreniPrizpusobiPohledu) {
   EXPECT_EQ(plocha->size(), QSize(463, 232));
 }
 
+TEST_F(FotoOtazka, ZmensenyObrazekJeHladky) {
+  // One-pixel black and white stripes must blend to grey when shrunk, not flicker or alias.
+  QImage prouzky(1600, 1200, QImage::Format_RGB32);
+  for (int x = 0; x < prouzky.width(); ++x) {
+    for (int y = 0; y < prouzky.height(); ++y)
+      prouzky.setPixel(x, y, x % 2 ? 0xFFFFFFFF : 0xFF000000);
+  }
+  const QString cesta = slozka.filePath(QStringLiteral("prouzky.png"));
+  ASSERT_TRUE(prouzky.save(cesta));
+  ASSERT_TRUE(foto->ZobrazObrazek(cesta));
+  pohled->viewport()->repaint();
+  const QImage obraz = plocha->grab().toImage();
+  for (int y = 10; y < obraz.height() - 10; y += 37) {
+    for (int x = 10; x < obraz.width() - 10; x += 13) {
+      const int seda = qGray(obraz.pixel(x, y));
+      ASSERT_GT(seda, 90) << x << "," << y;
+      ASSERT_LT(seda, 165) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(FotoOtazka, ChybejiciNeboVadnySouborNicNemeni) {
   ASSERT_TRUE(foto->ZobrazObrazek(maly));
   const float meritko = foto->ScaleBitmap();
