@@ -111,4 +111,32 @@ void OknoTest::Snimek(const QString& jmeno) {
                     QStringLiteral(".png"));
 }
 
+TfrmMain& OknoTest::SpustKurz(const std::vector<TSkupinaKurzu>& skupiny, bool opakovani,
+                              int dobaTestu, int prospelProcent) {
+  ZapisKurz(cesta + QStringLiteral("kt"), skupiny, dobaTestu, prospelProcent);
+  VyberKurz(0, opakovani);
+  return Spust();
+}
+
+void OknoTest::ZahajVyuku(int skupina) {
+  okno->PrejdiNa(okno->tbiMain);
+  Klikni(okno->tbiMain->layUvodVyuka);
+  ASSERT_EQ(Stranka(), QStringLiteral("tbiVyberSkupiny"));
+  QWidget* radek = Najdi(QStringLiteral("rctSkupina") + QString::number(skupina));
+  ASSERT_NE(radek, nullptr);
+  okno->tbiVyberSkupiny->ZajistiViditelnost(radek);
+  Klikni(radek);
+  Klikni(okno->tbiVyberSkupiny->rctZahajeniVyuky);
+  ASSERT_TRUE(CekejNaKlid());
+}
+
+void OknoTest::Odpovez(int k, bool spravne, bool test) {
+  QStackedWidget* pager = test ? okno->tbiTest->tbcTest : okno->tbiOtazky->tbcOtazky;
+  pager->setCurrentIndex(k);
+  const TOtazka& q = okno->Stav().NacteneOtazky.at(size_t(k));
+  const int pozice = spravne ? q.SpravnaOdpoved : (q.SpravnaOdpoved + 1) % 3;
+  QWidget* box = Najdi(QStringLiteral("rctOdpoved%1_%2").arg(k).arg(pozice));
+  Klikni(box);
+}
+
 }  // namespace kvizel::test

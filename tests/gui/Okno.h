@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "Kurz.h"
 #include "app/gui/Stranky.h"
 #include "app/gui/uMain.h"
 
@@ -43,6 +44,14 @@ class OknoTest : public ::testing::Test {
   void Klavesa(int klavesa, Qt::KeyboardModifiers mod = Qt::NoModifier);
   QString Stranka() const;            // objectName of the page on show
   void Snimek(const QString& jmeno);  // saves a PNG when KVIZEL_SNIMKY names a directory
+
+  // A generated course kt selected in App.Config, then the window started.
+  TfrmMain& SpustKurz(const std::vector<TSkupinaKurzu>& skupiny, bool opakovani = false,
+                      int dobaTestu = 30, int prospelProcent = 80);
+  // From the home page: the learning tile, the group's row, "Zahájit výuku".
+  void ZahajVyuku(int skupina);
+  // Answers page k of the learning or test pager, right or wrong, by clicking the box.
+  void Odpovez(int k, bool spravne, bool test = false);
 
   std::unique_ptr<QTemporaryDir> adresar;
   QString cesta;  // program directory, ends with "/"

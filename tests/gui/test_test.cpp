@@ -1,0 +1,287 @@
+#include <QFile>
+#include <QMediaPlayer>
+#include <set>
+
+#include "Okno.h"
+#include "protocol/Protokol.h"
+
+namespace kvizel::test {
+
+class Test : public OknoTest {
+ protected:
+  // A course of 3 groups with 30 questions in a test, 30 minutes, 80 %.
+  TfrmMain& SpustTestovyKurz() { return SpustKurz({{12, 10, 5}, {10, 0}, {20, 20}}); }
+  void ZahajTest() {
+    okno->PrejdiNa(okno->tbiMain);
+    Klikni(okno->tbiMain->layUvodTest);
+    ASSERT_EQ(Stranka(), QStringLiteral("tbiInformaceTest"));
+    Klikni(okno->tbiInformaceTest->btnSpustitTest);
+    ASSERT_TRUE(CekejNaKlid());
+    ASSERT_EQ(Stranka(), QStringLiteral("tbiTest"));
+  }
+  void OdpovezVse(int spravne) {
+    for (int k = 0; k < int(okno->Stav().NacteneOtazky.size()); ++k) Odpovez(k, k < spravne, true);
+  }
+};
+
+TEST_F(Test, InformaceALosovani) {
+  TfrmMain& o = SpustTestovyKurz();
+  Klikni(o.tbiMain->layUvodTest);
+  EXPECT_EQ(o.tbiInformaceTest->lblPocetTestovychOtazek->text(), QStringLiteral("30"));
+  EXPECT_EQ(o.tbiInformaceTest->lblDobaVypracovaniTestu->text(), QStringLiteral("30 min."));
+  EXPECT_EQ(o.tbiInformaceTest->lblPozadovanaUspesnost->text(), QStringLiteral("80 %"));
+  Snimek(QStringLiteral("test_informace"));
+  Klikni(o.tbiInformaceTest->btnSpustitTest);
+  ASSERT_TRUE(CekejNaKlid());
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiTest"));
+  const TNacteneOtazky& n = o.Stav().NacteneOtazky;
+  ASSERT_EQ(n.size(), 30u);
+  EXPECT_EQ(o.tbiTest->tbcTest->count(), 30);
+  std::set<QString> cisla;
+  for (size_t k = 0; k < n.size(); ++k) {
+    cisla.insert(n[k].Cislo);
+    const int skupina = n[k].Cislo.toInt() / 100;
+    EXPECT_EQ(skupina, k < 10 ? 0 : 2);  // group order; the group with quota 0 gives none
+    EXPECT_EQ(n[k].Skupina, 0);
+    EXPECT_EQ(n[k].Vybrano, -1);
+  }
+  EXPECT_EQ(cisla.size(), 30u);  // no question twice
+  EXPECT_EQ(o.tbiTest->lblDobaTestu->text(), QStringLiteral("30:00"));
+  EXPECT_EQ(o.tbiTest->pbTest->maximum(), 1800);
+  EXPECT_EQ(o.tbiTest->pbTest->value(), 1800);
+  EXPECT_TRUE(o.tmrTest->isActive());
+  EXPECT_EQ(o.tbiTest->lblPoradiTestoveOtazky->text(), QString::fromUtf8("Otázka 1 / 30"));
+  EXPECT_EQ(Najdi<QLabel>(QStringLiteral("lblOtazka0"))->text(),
+            n[0].Popis);  // no number on test pages
+  Snimek(QStringLiteral("test"));
+
+  // A choice can be changed while the test runs; it shows in the "selected" colour.
+  Odpovez(0, false, true);
+  Odpovez(0, true, true);
+  const TOtazka& q = n[0];
+  EXPECT_EQ(q.Vybrano, q.SpravnaOdpoved);
+  EXPECT_EQ(q.Odpoved[size_t(q.SpravnaOdpoved)].Barva, BarvaVybrana);
+  EXPECT_EQ(q.Odpoved[size_t((q.SpravnaOdpoved + 1) % 3)].Barva, BarvaNeutralni);
+}
+
+TEST_F(Test, DvaTestySeLisi) {
+  TfrmMain& o = SpustTestovyKurz();
+  ZahajTest();
+  std::vector<QString> prvni;
+  for (const TOtazka& q : o.Stav().NacteneOtazky) prvni.push_back(q.Cislo);
+  o.tmrTest->stop();
+  o.btnMsgUkoncitTestClick();
+  ASSERT_TRUE(CekejNaKlid());
+  o.btnVyhodnoceniDokonceniClick();
+  ASSERT_TRUE(CekejNaKlid());
+  ZahajTest();
+  std::vector<QString> druhy;
+  for (const TOtazka& q : o.Stav().NacteneOtazky) druhy.push_back(q.Cislo);
+  EXPECT_NE(prvni, druhy);
+}
+
+TEST_F(Test, VyhodnoceniProsel24Z30) {
+  TfrmMain& o = SpustTestovyKurz();
+  ZahajTest();
+  for (int i = 0; i < 125; ++i) o.tmrTestTimer();  // 2 min 5 s of a ticking clock
+  EXPECT_EQ(o.tbiTest->lblDobaTestu->text(), QStringLiteral("27:55  "));
+  OdpovezVse(24);
+  Klikni(o.tbiTest->btnUkoncitTest);  // all answered: no question asked
+  EXPECT_FALSE(o.rctMsgBox->isVisible());
+  ASSERT_TRUE(CekejNaKlid());
+  ASSERT_EQ(Stranka(), QStringLiteral("tbiVyhodnoceni"));
+  const TVyhodnoceniStranka* v = o.tbiVyhodnoceni;
+  EXPECT_EQ(v->lblTestVysledek->text(), QString::fromUtf8("PROSPĚL"));
+  EXPECT_EQ(v->lblTestVysledek->palette().color(QPalette::WindowText), QColor(0xFF008000));
+  EXPECT_EQ(v->lblTestPocetOtazek->text(), QStringLiteral("30"));
+  EXPECT_EQ(v->lblTestPocetSpravnychOdpovedi->text(), QStringLiteral("24"));
+  EXPECT_EQ(v->lblTestDobaVypracovani->text(), QStringLiteral("30:00"));
+  EXPECT_EQ(v->lblTestDobaZpracovaniTestu->text(), QStringLiteral("02:05"));
+  EXPECT_EQ(v->lblTestPozadovanaUspesnost->text(), QStringLiteral("80 %"));
+  EXPECT_EQ(v->lblTestVaseUspesnostTestu->text(), QStringLiteral("80 %"));
+  EXPECT_TRUE(v->imgSmileY->isVisible());
+  EXPECT_FALSE(v->imgSmileN->isVisible());
+  Snimek(QStringLiteral("vysledek_prospel"));
+}
+
+TEST_F(Test, VyhodnoceniNeprosel23Z30AProchazeni) {
+  TfrmMain& o = SpustTestovyKurz();
+  ZahajTest();
+  OdpovezVse(23);
+  o.Stav().NacteneOtazky[29].Vybrano = -1;  // one left unanswered: it counts as wrong
+  o.btnUkoncitTestClick();
+  ASSERT_TRUE(o.rctMsgBox->isVisible());
+  Klikni(o.rctMsgBox->btnMsgUkoncitTest);
+  ASSERT_TRUE(CekejNaKlid());
+  const TVyhodnoceniStranka* v = o.tbiVyhodnoceni;
+  EXPECT_EQ(v->lblTestVysledek->text(), QString::fromUtf8("NEPROSPĚL"));
+  EXPECT_EQ(v->lblTestVaseUspesnostTestu->text(), QString::fromUtf8("76,66 %"));
+  EXPECT_TRUE(v->imgSmileN->isVisible());
+  EXPECT_FALSE(o.MediaPlayer && o.MediaPlayer->playbackState() == QMediaPlayer::PlayingState);
+
+  // Review: wrong choice red, the correct one green; an unanswered question only green.
+  Klavesa(Qt::Key_R);
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiTest"));
+  EXPECT_EQ(o.tbiTest->lblDobaTestu->text(), QStringLiteral("00:00"));
+  const TNacteneOtazky& n = o.Stav().NacteneOtazky;
+  const TOtazka& spatna = n[25];
+  EXPECT_EQ(spatna.Odpoved[size_t(spatna.SpravnaOdpoved)].Barva, BarvaSpravna);
+  EXPECT_EQ(spatna.Odpoved[size_t(spatna.Vybrano)].Barva, BarvaChybna);
+  const TOtazka& nezodpovezena = n[29];
+  int zelene = 0, cervene = 0;
+  for (const TOdpoved& a : nezodpovezena.Odpoved) {
+    zelene += a.Barva == BarvaSpravna;
+    cervene += a.Barva == BarvaChybna;
+  }
+  EXPECT_EQ(zelene, 1);
+  EXPECT_EQ(cervene, 0);
+  o.tbiTest->tbcTest->setCurrentIndex(25);
+  EXPECT_EQ(static_cast<TZaoblenyPanel*>(spatna.Odpoved[size_t(spatna.Vybrano)].Ramecek)->Vypln(),
+            BarvaChybna);
+  Snimek(QStringLiteral("prochazeni"));
+  // Leaving the review ends the test for good.
+  Klavesa(Qt::Key_Escape);
+  ASSERT_TRUE(CekejNaKlid());
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiMain"));
+  EXPECT_EQ(o.tbiTest->tbcTest->count(), 0);
+  EXPECT_TRUE(o.Stav().NacteneOtazky.empty());
+}
+
+TEST_F(Test, PotvrzeniZastaviHodiny) {
+  TfrmMain& o = SpustTestovyKurz();
+  ZahajTest();
+  for (int i = 0; i < 10; ++i) o.tmrTestTimer();
+  Odpovez(0, true, true);
+  Klikni(o.tbiTest->btnUkoncitTest);
+  ASSERT_TRUE(o.rctMsgBox->isVisible());
+  EXPECT_FALSE(o.tmrTest->isActive());
+  Snimek(QStringLiteral("potvrzeni"));
+  Klavesa(Qt::Key_Escape);  // the back step presses "Pokračovat"
+  EXPECT_FALSE(o.rctMsgBox->isVisible());
+  EXPECT_TRUE(o.tmrTest->isActive());
+  EXPECT_EQ(o.tbiTest->pbTest->value(), 1790);
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiTest"));
+}
+
+TEST_F(Test, VyprseniCasuVyhodnotiBezOtazky) {
+  TfrmMain& o = SpustTestovyKurz();
+  ZahajTest();
+  Odpovez(0, true, true);
+  for (int i = 0; i < 1800 && o.tmrTest->isActive(); ++i) o.tmrTestTimer();
+  EXPECT_FALSE(o.tmrTest->isActive());
+  EXPECT_EQ(o.tbiTest->lblDobaTestu->text(), QStringLiteral("00:00  "));
+  EXPECT_FALSE(o.rctMsgBox->isVisible());
+  ASSERT_TRUE(CekejNaKlid());
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiVyhodnoceni"));
+  EXPECT_EQ(o.tbiVyhodnoceni->lblTestDobaZpracovaniTestu->text(), QStringLiteral("30:00"));
+  EXPECT_EQ(o.tbiVyhodnoceni->lblTestPocetSpravnychOdpovedi->text(), QStringLiteral("1"));
+}
+
+TEST_F(Test, PotleskPoUspechu) {
+  QFile::copy(QStringLiteral(KVIZEL_DATA "/potlesk.mp3"), cesta + QStringLiteral("potlesk.mp3"));
+  TfrmMain& o = SpustTestovyKurz();
+  ZahajTest();
+  OdpovezVse(30);
+  o.btnUkoncitTestClick();
+  ASSERT_TRUE(CekejNaKlid());
+  EXPECT_EQ(o.tbiVyhodnoceni->lblTestVaseUspesnostTestu->text(), QStringLiteral("100 %"));
+  ASSERT_NE(o.MediaPlayer, nullptr);
+  EXPECT_TRUE(o.MediaPlayer->source().toLocalFile().endsWith(QStringLiteral("potlesk.mp3")));
+}
+
+TEST_F(Test, NulovyTestNelzeSpustit) {
+  TfrmMain& o = SpustKurz({{5, 0}, {5, 0}});
+  Klikni(o.tbiMain->layUvodTest);
+  EXPECT_EQ(o.tbiInformaceTest->lblPocetTestovychOtazek->text(), QStringLiteral("0"));
+  EXPECT_FALSE(o.tbiInformaceTest->btnSpustitTest->isEnabled());
+  EXPECT_TRUE(o.tbiInformaceTest->lblInfoTestPoznamka->isVisible());
+  Klavesa(Qt::Key_Return);
+  Klikni(o.tbiInformaceTest->btnSpustitTest);
+  EXPECT_TRUE(CekejNaKlid());
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiInformaceTest"));
+}
+
+TEST_F(Test, KvotaVetsiNezSkupinaSeOreze) {
+  TfrmMain& o = SpustKurz({{3, 5}, {2, 1}}, false, 10, 50);
+  ZahajTest();
+  EXPECT_EQ(o.Stav().NacteneOtazky.size(), 4u);
+  EXPECT_EQ(o.tbiTest->lblPoradiTestoveOtazky->text(), QString::fromUtf8("Otázka 1 / 4"));
+  OdpovezVse(4);
+  o.btnUkoncitTestClick();
+  ASSERT_TRUE(CekejNaKlid());
+  // Divided by the configured 6 questions, and the screen says so.
+  EXPECT_EQ(o.tbiVyhodnoceni->lblTestVaseUspesnostTestu->text(), QStringLiteral("66,66 %"));
+  EXPECT_TRUE(o.tbiVyhodnoceni->lblTestPoznamka->isVisible());
+  EXPECT_EQ(o.tbiVyhodnoceni->lblTestVysledek->text(), QString::fromUtf8("PROSPĚL"));
+}
+
+TEST_F(Test, CelyTestKlavesniciATisk) {
+  TfrmMain& o = SpustKurz({{4, 2}, {4, 2}}, false, 5, 50);
+  o.PrejdiNa(o.tbiMain);
+  Klavesa(Qt::Key_T);
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiInformaceTest"));
+  Klavesa(Qt::Key_Return);
+  ASSERT_TRUE(CekejNaKlid());
+  ASSERT_EQ(Stranka(), QStringLiteral("tbiTest"));
+  EXPECT_EQ(o.tbiTest->lblDobaTestu->text(), QStringLiteral("5:00"));
+  const TNacteneOtazky& n = o.Stav().NacteneOtazky;
+  for (int k = 0; k < 3; ++k) {
+    Klavesa(Qt::Key_1 + n[size_t(k)].SpravnaOdpoved);
+    Klavesa(Qt::Key_Right);
+  }
+  Klavesa(Qt::Key_Right);
+  EXPECT_EQ(o.tbiTest->tbcTest->currentIndex(), 3);  // no wrap-around at the last page
+  Klavesa(Qt::Key_Escape);
+  ASSERT_TRUE(o.rctMsgBox->isVisible());  // question 4 has no answer yet
+  Klavesa(Qt::Key_Escape);
+  Klavesa(Qt::Key_C);
+  Klavesa(Qt::Key_Escape);
+  ASSERT_TRUE(CekejNaKlid());
+  ASSERT_EQ(Stranka(), QStringLiteral("tbiVyhodnoceni"));
+
+  // Printing: the name is asked, the exchange file written, the printing program started.
+  QString spusteno;
+  o.SpustTisk = [&](const QString& adresar) {
+    spusteno = adresar;
+    return true;
+  };
+  o.ZeptejSeNaJmeno = [] { return std::optional<QString>(); };
+  Klavesa(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_FALSE(QFile::exists(cesta + SouborProtokolu));
+  EXPECT_TRUE(spusteno.isEmpty());
+  const QString jmeno = QString::fromUtf8("Jan \"Honza\" Novák & <syn> 'ml.'");
+  o.ZeptejSeNaJmeno = [&] { return std::optional<QString>(jmeno); };
+  Klavesa(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(spusteno, cesta);
+  TProtokol p;
+  ASSERT_TRUE(NactiProtokol(cesta + SouborProtokolu, p));
+  EXPECT_EQ(p.Jmeno, jmeno);
+  EXPECT_EQ(p.Nadpis, QString::fromUtf8("Zkušební kurz"));
+  EXPECT_EQ(p.Verze, QString::fromUtf8("Verze otázek: 2612011200"));
+  EXPECT_EQ(p.DobaTestu, QStringLiteral("05:00"));
+  EXPECT_EQ(p.PocetOtazek, QStringLiteral("4"));
+  ASSERT_EQ(p.Otazky.size(), 4u);
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(p.Otazky[k].Cislo, n[k].Cislo);
+    EXPECT_EQ(p.Otazky[k].Vybrano, n[k].Vybrano);
+    EXPECT_EQ(p.Otazky[k].Spravne, n[k].SpravnaOdpoved);
+    EXPECT_EQ(p.Otazky[k].Obrazek, -1);
+    EXPECT_EQ(p.Otazky[k].Odpovedi[0], n[k].Odpoved[0].Popis);
+  }
+  EXPECT_EQ(p.Datum, o.ZacatekTestu.toString(QStringLiteral("dd.MM.yyyy")));
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiVyhodnoceni"));  // the results stay
+}
+
+TEST_F(Test, ObrazekZTestuSeVraciDoTestu) {
+  TfrmMain& o = SpustKurz({{3, 3, 1}}, false, 5, 50);
+  ZahajTest();
+  o.tbiTest->tbcTest->setCurrentIndex(2);
+  Klikni(Najdi(QStringLiteral("imgOtazka2")));
+  ASSERT_EQ(Stranka(), QStringLiteral("tbiFotoOtazka"));
+  EXPECT_TRUE(o.tmrTest->isActive());  // the clock keeps running in the viewer
+  Klikni(Najdi(QStringLiteral("btnFotoOtazkaZpet")));
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiTest"));
+  EXPECT_EQ(o.tbiTest->tbcTest->currentIndex(), 2);
+}
+
+}  // namespace kvizel::test
