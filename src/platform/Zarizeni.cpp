@@ -40,7 +40,8 @@ std::optional<QDateTime> VznikAdresare(const QString& cesta) {
   struct statx st {};
   const QByteArray c = QFile::encodeName(cesta);
   if (statx(AT_FDCWD, c.constData(), 0, STATX_BTIME, &st) != 0) return std::nullopt;
-  if (!(st.stx_mask & STATX_BTIME)) return std::nullopt;
+  // Some file systems report no birth time, or zero for it.
+  if (!(st.stx_mask & STATX_BTIME) || st.stx_btime.tv_sec <= 0) return std::nullopt;
   return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(st.stx_btime.tv_sec));
 }
 

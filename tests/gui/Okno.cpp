@@ -107,6 +107,8 @@ void OknoTest::Snimek(const QString& jmeno) {
   const QByteArray kam = qgetenv("KVIZEL_SNIMKY");
   if (kam.isEmpty()) return;
   QDir().mkpath(QString::fromLocal8Bit(kam));
+  // Let pending layouts and shows happen, as they would before the next paint.
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   okno->grab().save(QString::fromLocal8Bit(kam) + QLatin1Char('/') + jmeno +
                     QStringLiteral(".png"));
 }

@@ -130,6 +130,7 @@ void TStrankaOtazky::Postav() {
   lo->addStretch(1);
   vsb->setWidget(obsah);
   l->addWidget(vsb);
+  vsb->show();  // built on a page already on show: appear now, not after the next event round
 }
 
 void TStrankaOtazky::Obarvi() {

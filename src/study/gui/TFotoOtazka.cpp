@@ -1,5 +1,8 @@
 #include "study/gui/TFotoOtazka.h"
 
+#include <QFile>
+#include <QIcon>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -97,7 +100,14 @@ TFotoOtazka::TFotoOtazka(QWidget* parent) : QWidget(parent) {
 
   auto* zpatky = new QToolButton(zahlavi);
   zpatky->setObjectName(QStringLiteral("btnFotoOtazkaZpet"));
-  zpatky->setArrowType(Qt::LeftArrow);
+  // The program's own arrow where its icons are linked in; the style's arrow otherwise.
+  if (QFile::exists(QStringLiteral(":/ikony/zpet.svg"))) {
+    zpatky->setIcon(QIcon(QStringLiteral(":/ikony/zpet.svg")));
+    zpatky->setIconSize(QSize(VyskaZahlavi * 2 / 3, VyskaZahlavi * 2 / 3));
+  } else {
+    zpatky->setArrowType(Qt::LeftArrow);
+  }
+  zpatky->setCursor(Qt::PointingHandCursor);
   zpatky->setAutoRaise(true);
   zpatky->setFixedSize(VyskaZahlavi, VyskaZahlavi);
   zpatky->setFocusPolicy(Qt::NoFocus);
@@ -108,6 +118,7 @@ TFotoOtazka::TFotoOtazka(QWidget* parent) : QWidget(parent) {
   nadpis->setObjectName(QStringLiteral("lblFotoOtazkaNadpis"));
   QFont tucne = nadpis->font();
   tucne.setBold(true);
+  tucne.setPixelSize(20);
   nadpis->setFont(tucne);
   radek->addWidget(nadpis, 1);
   sloupec->addWidget(zahlavi);
