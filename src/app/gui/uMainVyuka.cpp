@@ -231,6 +231,7 @@ void TfrmMain::PoradiOtazky() {
                                       QString::number(t->currentIndex() + 1) +
                                       QStringLiteral(" / ") + QString::number(t->count()));
   if (auto* s = qobject_cast<TStrankaOtazky*>(t->currentWidget())) s->Postav();
+  UdrzujOkoliStranky(t);
   tbiOtazky->btnVyukaPrev->setEnabled(t->currentIndex() > 0);
   tbiOtazky->btnVyukaNext->setEnabled(t->currentIndex() < t->count() - 1);
 }
@@ -288,6 +289,7 @@ void TfrmMain::PoradiOtazkyTestu() {
                                            QString::number(t->currentIndex() + 1) +
                                            QStringLiteral(" / ") + QString::number(t->count()));
   if (auto* s = qobject_cast<TStrankaOtazky*>(t->currentWidget())) s->Postav();
+  UdrzujOkoliStranky(t);
   tbiTest->btnTestPrev->setEnabled(t->currentIndex() > 0);
   tbiTest->btnTestNext->setEnabled(t->currentIndex() < t->count() - 1);
 }

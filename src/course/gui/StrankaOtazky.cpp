@@ -133,6 +133,27 @@ void TStrankaOtazky::Postav() {
   vsb->show();  // built on a page already on show: appear now, not after the next event round
 }
 
+void TStrankaOtazky::Zbor() {
+  if (!postaveno_) return;
+  if (TOtazka* q = sluzby_->Otazka(index_)) {
+    for (TOdpoved& o : q->Odpoved) {
+      o.Ramecek = nullptr;
+      o.Popisek = nullptr;
+    }
+  }
+  delete layout();
+  qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+  postaveno_ = false;
+}
+
+void UdrzujOkoliStranky(QStackedWidget* pager, int okoli) {
+  const int aktualni = pager->currentIndex();
+  for (int k = 0; k < pager->count(); ++k) {
+    if (std::abs(k - aktualni) <= okoli) continue;
+    if (auto* s = qobject_cast<TStrankaOtazky*>(pager->widget(k)); s && s->Postaveno()) s->Zbor();
+  }
+}
+
 void TStrankaOtazky::Obarvi() {
   TOtazka* q = sluzby_->Otazka(index_);
   if (!q) return;

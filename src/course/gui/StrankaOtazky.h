@@ -46,6 +46,8 @@ class TStrankaOtazky : public QWidget {
  public:
   TStrankaOtazky(int index, const TSluzbyStranky* sluzby, QWidget* rodic = nullptr);
   void Postav();
+  // Frees the content again; the answers' colours stay in the questions for the next build.
+  void Zbor();
   bool Postaveno() const { return postaveno_; }
   int Index() const { return index_; }
   // Shows the colours kept in the question's answers.
@@ -62,5 +64,9 @@ class TStrankaOtazky : public QWidget {
 
 // Pages of a pager: deletes them all at once.
 void VymazStranky(QStackedWidget* pager);
+
+// Keeps the content of the pages near the current one and frees the rest, so paging through
+// a thousand questions holds a few dozen pages' widgets, not all of them.
+void UdrzujOkoliStranky(QStackedWidget* pager, int okoli = 15);
 
 }  // namespace kvizel
