@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   libpugixml-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  fonts-dejavu-core xvfb xauth poppler-utils ccache imagemagick
+  fonts-dejavu-core xvfb xauth poppler-utils ccache
 )
 
 missing=()

@@ -285,3 +285,37 @@ TEST_F(Test, ObrazekZTestuSeVraciDoTestu) {
 }
 
 }  // namespace kvizel::test
+
+namespace kvizel::test {
+
+TEST_F(Test, UkazkaPotleskuSkonciPoDvouSekundach) {
+  QFile::copy(QStringLiteral(KVIZEL_DATA "/potlesk.mp3"), cesta + QStringLiteral("potlesk.mp3"));
+  TfrmMain& o = Spust();
+  o.layWarning->hide();
+  o.PrejdiNa(o.tbiNastaveni);
+  o.tbiNastaveni->swPotlesk->setChecked(false);  // switching off is silent
+  EXPECT_EQ(o.MediaPlayer, nullptr);
+  o.tbiNastaveni->swPotlesk->setChecked(true);
+  ASSERT_NE(o.MediaPlayer, nullptr);
+  EXPECT_TRUE(o.tmrUkazkaPotlesku->isActive());
+  EXPECT_EQ(o.tmrUkazkaPotlesku->interval(), 2000);
+  EXPECT_TRUE(Cekej([&] { return o.MediaPlayer->playbackState() == QMediaPlayer::PlayingState; }));
+  // The window stays usable meanwhile; when the two seconds are up the sample stops.
+  QMetaObject::invokeMethod(o.tmrUkazkaPotlesku, [&] { o.tmrUkazkaPotlesku->stop(); }, Qt::DirectConnection);
+  o.tmrUkazkaPotlesku->setInterval(0);
+  o.tmrUkazkaPotlesku->start();
+  EXPECT_TRUE(Cekej([&] { return o.MediaPlayer->playbackState() == QMediaPlayer::StoppedState; }));
+}
+
+TEST_F(Test, KlavesaUUkonciTestZPotvrzeni) {
+  TfrmMain& o = SpustKurz({{3, 3}}, false, 5, 50);
+  ZahajTest();
+  Klavesa(Qt::Key_Escape);
+  ASSERT_TRUE(o.rctMsgBox->isVisible());
+  Klavesa(Qt::Key_U);
+  ASSERT_TRUE(CekejNaKlid());
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiVyhodnoceni"));
+  EXPECT_EQ(o.tbiVyhodnoceni->lblTestVysledek->text(), QString::fromUtf8("NEPROSPĚL"));
+}
+
+}  // namespace kvizel::test

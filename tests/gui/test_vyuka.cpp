@@ -144,3 +144,34 @@ TEST_F(Vyuka, CelaVyukaKlavesnici) {
 }
 
 }  // namespace kvizel::test
+
+namespace kvizel::test {
+
+TEST_F(Vyuka, DlouhyDotykNaObrazkuOtevreProhlizec) {
+  TfrmMain& o = SpustKurz({{2, 1, 1}});
+  ZahajVyuku(0);
+  o.Gesto(264, o.tbiOtazky->lblSkupinaNadpis);  // not on the picture: nothing
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
+  o.Gesto(265, Najdi(QStringLiteral("imgOtazka0")));
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiFotoOtazka"));
+  Klavesa(Qt::Key_Escape);
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
+}
+
+TEST_F(Vyuka, MezernikStiskneZaostrenyPrvek) {
+  TfrmMain& o = SpustKurz({{2, 1}});
+  Klikni(o.tbiMain->layUvodVyuka);
+  o.VyberSkupiny(0);
+  o.btnInfoSkupinaClick();
+  ASSERT_TRUE(o.rctInfoSkupina->isVisible());
+  o.rctInfoSkupina->rctInfoSkupinaOK->setFocus();
+  QTest::keyClick(o.rctInfoSkupina->rctInfoSkupinaOK, Qt::Key_Space);
+  EXPECT_FALSE(o.rctInfoSkupina->isVisible());
+  // The start button in focus starts learning with Space as with a click.
+  o.tbiVyberSkupiny->rctZahajeniVyuky->setFocus();
+  QTest::keyClick(o.tbiVyberSkupiny->rctZahajeniVyuky, Qt::Key_Space);
+  ASSERT_TRUE(CekejNaKlid());
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
+}
+
+}  // namespace kvizel::test

@@ -1,6 +1,7 @@
 #include "app/gui/DomovskaStranka.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@ TDlazdice::TDlazdice(QWidget* rodic, const QString& jmeno, const QString& jmenoO
     : QWidget(rodic) {
   setObjectName(jmeno);
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::TabFocus);
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(8, 12, 8, 12);
   l->setSpacing(6);
@@ -33,6 +35,15 @@ void TDlazdice::mouseReleaseEvent(QMouseEvent* e) {
     Q_EMIT klik();
 }
 
+void TDlazdice::keyPressEvent(QKeyEvent* e) {
+  const int k = e->key();
+  if (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) {
+    if (isEnabled()) Q_EMIT klik();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
 void TDlazdice::changeEvent(QEvent* e) {
   if (e->type() == QEvent::EnabledChange) {
     // A disabled tile fades out instead of merely greying its text.
@@ -49,7 +60,8 @@ void TDlazdice::changeEvent(QEvent* e) {
 void TDlazdice::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(0xD5, 0xDD, 0xE6), 1));
+  p.setPen(hasFocus() ? QPen(QColor(0x1E, 0x5A, 0x96), 2, Qt::DashLine)
+                      : QPen(QColor(0xD5, 0xDD, 0xE6), 1));
   p.setBrush(Qt::white);
   p.drawRoundedRect(QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5), 12, 12);
 }

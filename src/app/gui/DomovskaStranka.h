@@ -23,6 +23,7 @@ class TDlazdice : public QWidget {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void changeEvent(QEvent* e) override;
   void paintEvent(QPaintEvent*) override;
 };

@@ -84,9 +84,9 @@ void TfrmMain::FormCreate() {
   tmrTest->setObjectName(QStringLiteral("tmrTest"));
   tmrTest->setInterval(1000);
   connect(tmrTest, &QTimer::timeout, this, &TfrmMain::tmrTestTimer);
-  tmrUkazkaPotlesku_ = new QTimer(this);
-  tmrUkazkaPotlesku_->setSingleShot(true);
-  tmrUkazkaPotlesku_->setInterval(2000);
+  tmrUkazkaPotlesku = new QTimer(this);
+  tmrUkazkaPotlesku->setSingleShot(true);
+  tmrUkazkaPotlesku->setInterval(2000);
 
   PropojOvladani();
 

@@ -161,6 +161,7 @@ class TfrmMain : public QWidget {
   QTimer* tmrToast = nullptr;
   QTimer* tmrTest = nullptr;
   QMediaPlayer* MediaPlayer = nullptr;
+  QTimer* tmrUkazkaPotlesku = nullptr;  // ends the two-second sample
 
   // The product's web page and contact (placeholders of ours).
   static QString AdresaWebu();
@@ -187,7 +188,6 @@ class TfrmMain : public QWidget {
   TStav stav_;
   bool formShowProbehl_ = false;
   QAudioOutput* audio_ = nullptr;
-  QTimer* tmrUkazkaPotlesku_ = nullptr;
 };
 
 }  // namespace kvizel

@@ -311,15 +311,15 @@ void TfrmMain::PrehrajPotlesk(bool ukazka) {
     MediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
     audio_ = new QAudioOutput(this);
     MediaPlayer->setAudioOutput(audio_);
-    connect(tmrUkazkaPotlesku_, &QTimer::timeout, MediaPlayer, &QMediaPlayer::stop);
+    connect(tmrUkazkaPotlesku, &QTimer::timeout, MediaPlayer, &QMediaPlayer::stop);
   }
-  tmrUkazkaPotlesku_->stop();
+  tmrUkazkaPotlesku->stop();
   MediaPlayer->stop();
   MediaPlayer->setSource(QUrl::fromLocalFile(cesta));
   audio_->setVolume(1.0f);
   MediaPlayer->play();
   // The sample stops after two seconds without holding up the window.
-  if (ukazka) tmrUkazkaPotlesku_->start();
+  if (ukazka) tmrUkazkaPotlesku->start();
 }
 
 // --- About ----------------------------------------------------------------------------------

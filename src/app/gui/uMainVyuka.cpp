@@ -1,4 +1,6 @@
 // Course, learning, test and protocol handlers of the main window.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -387,10 +389,31 @@ bool TfrmMain::ZpracujKlavesu(QKeyEvent* e) {
   const bool escape = klavesa == Qt::Key_Escape;
   const bool enter = klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter;
   if (escape && e->isAutoRepeat()) return true;  // a held key must not walk through the exit rule
+  const Qt::KeyboardModifiers mod0 = e->modifiers() & ~Qt::KeypadModifier;
+
+  // Space presses the focused control, as long as it is on the panel on top (or on the page
+  // when no panel is up): a control beneath a panel must not be reached through it.
+  if (klavesa == Qt::Key_Space && !e->isAutoRepeat()) {
+    QWidget* fokus = QApplication::focusWidget();
+    QWidget* panel = nullptr;
+    for (QWidget* p : {static_cast<QWidget*>(layNovaVerze), static_cast<QWidget*>(layInfoPanel),
+                       static_cast<QWidget*>(rctRozsahVyuky), static_cast<QWidget*>(layWarning),
+                       static_cast<QWidget*>(rctNacitaniOtazek), static_cast<QWidget*>(rctCoNoveho),
+                       static_cast<QWidget*>(rctDownload), static_cast<QWidget*>(rctAppInfo),
+                       static_cast<QWidget*>(rctMsgBox), static_cast<QWidget*>(rctInfoSkupina)}) {
+      if (p->isVisible()) {
+        panel = p;
+        break;
+      }
+    }
+    const bool dosazitelny = fokus && fokus->isVisible() &&
+                             (panel ? panel->isAncestorOf(fokus) : tbcMain->isAncestorOf(fokus));
+    return !dosazitelny;  // the focused control takes it, or nobody does
+  }
 
   if (layWarning->isVisible()) {
     if (escape || enter) btnWarningOKClick();
-    return escape || enter;
+    return true;
   }
   if (BlokujiciPanelZobrazen()) return true;
   if (escape) {
@@ -402,15 +425,23 @@ bool TfrmMain::ZpracujKlavesu(QKeyEvent* e) {
     if (klavesa == Qt::Key_2) VyberRozsahuOtazek(0);
     return true;
   }
-  if (rctMsgBox->isVisible()) return true;
+  if (rctMsgBox->isVisible()) {
+    if (klavesa == Qt::Key_U) btnMsgUkoncitTestClick();
+    if (klavesa == Qt::Key_P || enter) btnMsgPokracovatTestClick();
+    return true;
+  }
   if (rctInfoSkupina->isVisible()) {
     if (enter) lblSkupinaOKClick();
     return true;
   }
   if (rctAppInfo->isVisible()) {
     if (enter) rctAppInfo->hide();
-    return enter;
+    if (klavesa == Qt::Key_W && mod0 == Qt::NoModifier) OtevriAdresu(AdresaWebu());
+    return true;
   }
+  // Panels that later parts fill: nothing beneath them answers keys.
+  if (rctCoNoveho->isVisible() || layNovaVerze->isVisible() || rctDownload->isVisible())
+    return true;
 
   QWidget* s = tbcMain->currentWidget();
   const Qt::KeyboardModifiers mod = e->modifiers() & ~Qt::KeypadModifier;

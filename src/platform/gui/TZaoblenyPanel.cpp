@@ -1,5 +1,6 @@
 #include "platform/gui/TZaoblenyPanel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,6 +42,28 @@ void TZaoblenyPanel::setStin(bool stin) {
 void TZaoblenyPanel::setKlikaci(bool klikaci) {
   klikaci_ = klikaci;
   setCursor(klikaci ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  // Whatever the mouse can press, Tab and Space or Enter can press too.
+  setFocusPolicy(klikaci ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TZaoblenyPanel::keyPressEvent(QKeyEvent* e) {
+  const int k = e->key();
+  if (klikaci_ && (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter)) {
+    e->accept();
+    if (isEnabled()) Q_EMIT klik();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void TZaoblenyPanel::focusInEvent(QFocusEvent* e) {
+  update();
+  QWidget::focusInEvent(e);
+}
+
+void TZaoblenyPanel::focusOutEvent(QFocusEvent* e) {
+  update();
+  QWidget::focusOutEvent(e);
 }
 
 void TZaoblenyPanel::paintEvent(QPaintEvent*) {
@@ -65,6 +88,13 @@ void TZaoblenyPanel::paintEvent(QPaintEvent*) {
   if (sirkaOkraje_ > 0) {
     p.setPen(QPen(QColor::fromRgba(okraj_), sirkaOkraje_));
     p.drawPath(cesta);
+  }
+  if (klikaci_ && hasFocus()) {
+    QPainterPath ramecek;
+    ramecek.addRoundedRect(r.adjusted(2, 2, -2, -2), std::max<qreal>(0, polomer_ - 2),
+                           std::max<qreal>(0, polomer_ - 2));
+    p.setPen(QPen(QColor(0x1E, 0x5A, 0x96), 2, Qt::DashLine));
+    p.drawPath(ramecek);
   }
 }
 

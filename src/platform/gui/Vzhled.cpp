@@ -61,7 +61,7 @@ QToolButton* VytvorTlacitkoIkona(QWidget* rodic, const QString& jmeno, const QSt
   b->setAutoRaise(true);
   b->setCursor(Qt::PointingHandCursor);
   b->setToolTip(popis);
-  b->setFocusPolicy(Qt::NoFocus);
+  b->setFocusPolicy(Qt::TabFocus);
   return b;
 }
 
