@@ -239,3 +239,29 @@ TEST_F(Kurz, JinyKurzNahradiRadky) {
 }
 
 }  // namespace kvizel::test
+
+namespace kvizel::test {
+
+// The bundled sample course reads without a warning; with KVIZEL_SNIMKY set this also saves
+// the screens of the README.
+TEST_F(Kurz, VzorovyKurzKt) {
+  KopirujKurz(QStringLiteral("kt"));
+  VyberKurz(0);
+  TfrmMain& o = Spust();
+  EXPECT_FALSE(o.layWarning->isVisible());
+  ASSERT_EQ(o.Stav().SkupinyOtazek.size(), 5u);
+  EXPECT_EQ(o.Stav().Nastaveni.Test.CelkemOtazekTestu, 25);
+  o.PrejdiNa(o.tbiMain);
+  Snimek(QStringLiteral("vzor_domov"));
+  Klikni(o.tbiMain->layUvodVyuka);
+  Klikni(Najdi(QStringLiteral("rctSkupina0")));
+  Snimek(QStringLiteral("vzor_skupiny"));
+  Klikni(o.tbiVyberSkupiny->rctZahajeniVyuky);
+  ASSERT_TRUE(CekejNaKlid());
+  Odpovez(0, false);
+  Snimek(QStringLiteral("vzor_otazka"));
+  o.ZpetnyKrok();
+  ASSERT_TRUE(CekejNaKlid());
+}
+
+}  // namespace kvizel::test

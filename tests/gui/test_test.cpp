@@ -301,7 +301,8 @@ TEST_F(Test, UkazkaPotleskuSkonciPoDvouSekundach) {
   EXPECT_EQ(o.tmrUkazkaPotlesku->interval(), 2000);
   EXPECT_TRUE(Cekej([&] { return o.MediaPlayer->playbackState() == QMediaPlayer::PlayingState; }));
   // The window stays usable meanwhile; when the two seconds are up the sample stops.
-  QMetaObject::invokeMethod(o.tmrUkazkaPotlesku, [&] { o.tmrUkazkaPotlesku->stop(); }, Qt::DirectConnection);
+  QMetaObject::invokeMethod(
+      o.tmrUkazkaPotlesku, [&] { o.tmrUkazkaPotlesku->stop(); }, Qt::DirectConnection);
   o.tmrUkazkaPotlesku->setInterval(0);
   o.tmrUkazkaPotlesku->start();
   EXPECT_TRUE(Cekej([&] { return o.MediaPlayer->playbackState() == QMediaPlayer::StoppedState; }));

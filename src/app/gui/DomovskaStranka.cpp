@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "platform/gui/TZkracenyPopisek.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
@@ -79,9 +80,11 @@ TDomovskaStranka::TDomovskaStranka(QWidget* rodic) : QWidget(rodic) {
   lista->setContentsMargins(0, 0, 0, 0);
   btnMenu = VytvorTlacitkoIkona(rctMain, QStringLiteral("btnMenu"), QStringLiteral("menu"), 48,
                                 QString::fromUtf8("Nastavení"));
-  lblNazevAplikace = VytvorPopisek(rctMain, QStringLiteral("lblNazevAplikace"),
-                                   QString::fromUtf8("Kvizel   STK / SME / K / ADR"), 20, true,
-                                   Qt::AlignCenter, false);
+  lblNazevAplikace =
+      new TZkracenyPopisek(QString::fromUtf8("Kvizel   STK / SME / K / ADR"), rctMain);
+  lblNazevAplikace->setObjectName(QStringLiteral("lblNazevAplikace"));
+  lblNazevAplikace->setAlignment(Qt::AlignCenter);
+  NastavPismo(lblNazevAplikace, 20, true);
   NastavBarvuTextu(lblNazevAplikace, barvy::White);
   auto* stin = new QGraphicsDropShadowEffect(lblNazevAplikace);
   stin->setBlurRadius(4);

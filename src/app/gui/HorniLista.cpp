@@ -1,5 +1,6 @@
 #include "app/gui/HorniLista.h"
 
+#include "platform/gui/TZkracenyPopisek.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
@@ -17,7 +18,10 @@ THorniLista VytvorHorniListu(QWidget* stranka, QVBoxLayout* rozlozeni, QRgb barv
   l.Zpet = VytvorTlacitkoIkona(l.Lista, jmenoZpet,
                                tmava ? QStringLiteral("zpet") : QStringLiteral("zpet_tmava"), vyska,
                                QString::fromUtf8("Zpět"));
-  l.Nadpis = VytvorPopisek(l.Lista, jmenoNadpisu, nadpis, 20, true, Qt::AlignCenter, false);
+  l.Nadpis = new TZkracenyPopisek(nadpis, l.Lista);
+  l.Nadpis->setObjectName(jmenoNadpisu);
+  l.Nadpis->setAlignment(Qt::AlignCenter);
+  NastavPismo(l.Nadpis, 20, true);
   NastavBarvuTextu(l.Nadpis, barvaTextu);
   l.Rozlozeni->addWidget(l.Zpet);
   l.Rozlozeni->addWidget(l.Nadpis, 1);

@@ -68,7 +68,7 @@ class TfrmMain : public QWidget {
   // --- Presentation services -------------------------------------------------------------
   void ZmenaVelikostiPisma();
   void ZvetsiFont(QWidget* w);
-  qreal VyskaTextu(const QString& text);
+  qreal VyskaTextu(const QString& text, bool tucne = false);
   void ZobrazToast(const QString& text, bool dlouhy = false);
   void tmrToastTimer();
   void ZobrazStin(bool zobrazit, const QString& text);

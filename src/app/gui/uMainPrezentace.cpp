@@ -167,13 +167,15 @@ void TfrmMain::ZmenaVelikostiPisma() {
   layToast->resize(layToast->size());
 }
 
-qreal TfrmMain::VyskaTextu(const QString& text) {
-  // Measured as lblTest would wrap it: its width, the one font size.
+qreal TfrmMain::VyskaTextu(const QString& text, bool tucne) {
+  // Measured as lblTest wraps it: the window's width less its margins of 50 and 20, in the one
+  // font size. Taken from the window, not from lblTest's last layout, which lags behind a
+  // resize and is not done at all before the first showing.
   QLabel* m = tbiMain->lblTest;
-  int sirka = m->width();
-  if (sirka < 50) sirka = std::max(50, width() - 50 - 20);
+  const int sirka = std::max(50, width() - 50 - 20);
   QFont f = m->font();
   f.setPixelSize(stav_.Nastaveni.FontSize);
+  f.setBold(tucne);  // a bold text wraps earlier than the measuring label's regular one
   const QFontMetricsF fm(f);
   const QRectF r = fm.boundingRect(QRectF(0, 0, sirka, 1e6), Qt::TextWordWrap, text);
   m->setText(QString());

@@ -50,7 +50,6 @@ TOtazkyStranka::TOtazkyStranka(QWidget* rodic) : QWidget(rodic) {
                        QStringLiteral("lblSkupinaNadpis"), QString(), barvy::Black);
   btnZpetNaSkupiny = lista.Zpet;
   lblSkupinaNadpis = lista.Nadpis;
-  lblSkupinaNadpis->setWordWrap(true);
 
   auto* hodnoceni = new TZaoblenyPanel(this, barvy::White);
   hodnoceni->setObjectName(QStringLiteral("rctHodnoceni"));

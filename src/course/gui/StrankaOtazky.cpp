@@ -129,6 +129,7 @@ void TStrankaOtazky::Postav() {
   lo->addSpacing(10);
   lo->addStretch(1);
   vsb->setWidget(obsah);
+  Obarvi();
   l->addWidget(vsb);
   vsb->show();  // built on a page already on show: appear now, not after the next event round
 }
@@ -157,8 +158,13 @@ void UdrzujOkoliStranky(QStackedWidget* pager, int okoli) {
 void TStrankaOtazky::Obarvi() {
   TOtazka* q = sluzby_->Otazka(index_);
   if (!q) return;
-  for (TOdpoved& o : q->Odpoved)
+  for (TOdpoved& o : q->Odpoved) {
     if (auto* box = qobject_cast<TZaoblenyPanel*>(o.Ramecek)) box->setVypln(o.Barva);
+    // Black text is hard to read on crimson.
+    const QRgb text = o.Barva == BarvaChybna ? 0xFFFFFFFF : 0xFF000000;
+    for (QLabel* l : o.Ramecek ? o.Ramecek->findChildren<QLabel*>() : QList<QLabel*>())
+      NastavBarvuTextu(l, text);
+  }
 }
 
 void VymazStranky(QStackedWidget* pager) {

@@ -79,7 +79,7 @@ void TCteniSkupinOtazekThread::Execute() {
         z.OtazekTestu = g.OtazekTestu;
         QLabel* popisek = nullptr;
         TZaoblenyPanel* radek = s->PridejRadek(g.ID, g.Popis, o.Stav().Nastaveni.FontSize,
-                                               o.VyskaTextu(g.Popis), &popisek);
+                                               o.VyskaTextu(g.Popis, true), &popisek);
         QObject::connect(radek, &TZaoblenyPanel::klik, &o,
                          [&o, radek] { o.VyberSkupiny(radek->property("tag").toInt()); });
         z.Ramecek = radek;
