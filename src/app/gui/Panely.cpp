@@ -140,17 +140,10 @@ TVarovaniPanel::TVarovaniPanel(QWidget* okno) : TVrstva(okno) {
       VytvorPopisek(box, QStringLiteral("lblWarningText"), QString(), 18, false, Qt::AlignCenter);
   lblWarningText->setMinimumHeight(60);
   l->addWidget(lblWarningText, 1);
-  btnWarningOK = new TZaoblenyPanel(box, barvy::SteelBlue, 6);
-  btnWarningOK->setObjectName(QStringLiteral("btnWarningOK"));
+  btnWarningOK =
+      VytvorTlacitkoBox(box, QStringLiteral("btnWarningOK"), QStringLiteral("lblWarningOK"),
+                        QStringLiteral("OK"), barvy::SteelBlue, barvy::White, &lblWarningOK);
   btnWarningOK->setFixedSize(100, 43);
-  btnWarningOK->setKlikaci(true);
-  auto* lb = new QHBoxLayout(btnWarningOK);
-  lb->setContentsMargins(0, 0, 0, 0);
-  lblWarningOK = VytvorPopisek(btnWarningOK, QStringLiteral("lblWarningOK"), QStringLiteral("OK"),
-                               20, true, Qt::AlignCenter, false);
-  lblWarningOK->setAttribute(Qt::WA_TransparentForMouseEvents);
-  NastavBarvuTextu(lblWarningOK, barvy::White);
-  lb->addWidget(lblWarningOK);
   l->addWidget(btnWarningOK, 0, Qt::AlignHCenter);
 }
 
@@ -208,17 +201,11 @@ TOAplikaciPanel::TOAplikaciPanel(QWidget* okno) : TVrstva(okno) {
   lblGoToWeb->setCursor(Qt::PointingHandCursor);
   lblGoToWeb->installEventFilter(this);
   lo->addSpacing(10);
-  btnInfoAppOK = new TZaoblenyPanel(obsah, barvy::White, 6);
-  btnInfoAppOK->setObjectName(QStringLiteral("btnInfoAppOK"));
-  btnInfoAppOK->setKlikaci(true);
+  btnInfoAppOK =
+      VytvorTlacitkoBox(obsah, QStringLiteral("btnInfoAppOK"), QStringLiteral("lblAboutOK"),
+                        QStringLiteral("OK"), barvy::White, barvy::Black, &lblAboutOK);
   btnInfoAppOK->setFixedSize(120, 44);
   btnInfoAppOK->setOkraj(0xFF90A4AE, 1);
-  auto* lb = new QHBoxLayout(btnInfoAppOK);
-  lb->setContentsMargins(0, 0, 0, 0);
-  lblAboutOK = VytvorPopisek(btnInfoAppOK, QStringLiteral("lblAboutOK"), QStringLiteral("OK"), 20,
-                             true, Qt::AlignCenter, false);
-  lblAboutOK->setAttribute(Qt::WA_TransparentForMouseEvents);
-  lb->addWidget(lblAboutOK);
   lo->addWidget(btnInfoAppOK, 0, Qt::AlignHCenter);
   lo->addStretch(1);
   vsb->setWidget(obsah);

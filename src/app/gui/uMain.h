@@ -72,6 +72,10 @@ class TfrmMain : public QWidget {
   void ZobrazToast(const QString& text, bool dlouhy = false);
   void tmrToastTimer();
   void ZobrazStin(bool zobrazit, const QString& text);
+  // The loading panel as the reading, saving, drawing and evaluating jobs use it.
+  void UkazPostup(const QString& text, int celkem);
+  void PosunPostup(int hotovo, int celkem);
+  void SkryjPostup();
   void ZobrazInfoPanel(const QString& nadpis, const QString& text);
   void SkryjInfoPanel();
   void ZobrazVarovani(const QString& nadpis, const QString& text);

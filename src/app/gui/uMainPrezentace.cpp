@@ -212,6 +212,29 @@ void TfrmMain::ZobrazStin(bool zobrazit, const QString& text) {
   rctNacitaniOtazek->aniNacitaniOtazek->setAktivni(zobrazit);
 }
 
+void TfrmMain::UkazPostup(const QString& text, int celkem) {
+  TNacitaniPanel* p = rctNacitaniOtazek;
+  p->show();
+  p->raise();
+  p->aniNacitaniOtazek->setVisible(true);
+  p->aniNacitaniOtazek->setAktivni(true);
+  p->lblNacitaniOtazek->setText(text);
+  p->pbNacitaniOtazek->setRange(0, std::max(1, celkem));
+  PosunPostup(0, celkem);
+}
+
+void TfrmMain::PosunPostup(int hotovo, int celkem) {
+  rctNacitaniOtazek->pbNacitaniOtazek->setValue(hotovo);
+  rctNacitaniOtazek->lblPocetNactenychOtazek->setText(
+      QString::number(hotovo) + QStringLiteral(" / ") + QString::number(celkem));
+}
+
+void TfrmMain::SkryjPostup() {
+  rctNacitaniOtazek->aniNacitaniOtazek->setAktivni(false);
+  rctNacitaniOtazek->pbNacitaniOtazek->setValue(0);
+  rctNacitaniOtazek->hide();
+}
+
 void TfrmMain::ZobrazInfoPanel(const QString& nadpis, const QString& text) {
   layInfoPanel->show();
   layInfoPanel->lblInfoNadpis->setText(nadpis);

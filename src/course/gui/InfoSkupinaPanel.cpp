@@ -40,16 +40,10 @@ TInfoSkupinaPanel::TInfoSkupinaPanel(QWidget* okno) : TVrstva(okno) {
   g->setColumnStretch(0, 1);
   l->addLayout(g);
   l->addSpacing(10);
-  rctInfoSkupinaOK = new TZaoblenyPanel(this, barvy::White, 6);
-  rctInfoSkupinaOK->setObjectName(QStringLiteral("rctInfoSkupinaOK"));
-  rctInfoSkupinaOK->setKlikaci(true);
+  rctInfoSkupinaOK =
+      VytvorTlacitkoBox(this, QStringLiteral("rctInfoSkupinaOK"), QStringLiteral("lblSkupinaOK"),
+                        QStringLiteral("OK"), barvy::White, barvy::Black, &lblSkupinaOK);
   rctInfoSkupinaOK->setFixedSize(120, 44);
-  auto* lb = new QHBoxLayout(rctInfoSkupinaOK);
-  lb->setContentsMargins(0, 0, 0, 0);
-  lblSkupinaOK = VytvorPopisek(rctInfoSkupinaOK, QStringLiteral("lblSkupinaOK"),
-                               QStringLiteral("OK"), 20, true, Qt::AlignCenter, false);
-  lblSkupinaOK->setAttribute(Qt::WA_TransparentForMouseEvents);
-  lb->addWidget(lblSkupinaOK);
   l->addWidget(rctInfoSkupinaOK, 0, Qt::AlignHCenter);
   l->addStretch(1);
 }

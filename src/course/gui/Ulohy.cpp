@@ -128,15 +128,7 @@ void TCteniOtazekThread::Execute() {
       pocetVeSkupine = sk[size_t(fVybranaSkupina)].PocetOtazek;
       nazevSkupiny = sk[size_t(fVybranaSkupina)].Popis;
     }
-    TNacitaniPanel* p = o.rctNacitaniOtazek;
-    p->show();
-    p->raise();
-    p->aniNacitaniOtazek->setVisible(true);
-    p->aniNacitaniOtazek->setAktivni(true);
-    p->lblNacitaniOtazek->setText(QString::fromUtf8("Načítám otázky, čekejte..."));
-    p->pbNacitaniOtazek->setRange(0, std::max(1, pocetVeSkupine));
-    p->pbNacitaniOtazek->setValue(0);
-    p->lblPocetNactenychOtazek->setText(QStringLiteral("0 / ") + QString::number(pocetVeSkupine));
+    o.UkazPostup(QString::fromUtf8("Načítám otázky, čekejte..."), pocetVeSkupine);
   });
 
   const QString adresar = fAdresarAplikace + fAdresar;
@@ -174,9 +166,7 @@ void TCteniOtazekThread::Execute() {
         ++hotovo;
       }
       t->setUpdatesEnabled(true);
-      o.rctNacitaniOtazek->pbNacitaniOtazek->setValue(hotovo);
-      o.rctNacitaniOtazek->lblPocetNactenychOtazek->setText(
-          QString::number(hotovo) + QStringLiteral(" / ") + QString::number(pocetVeSkupine));
+      o.PosunPostup(hotovo, pocetVeSkupine);
     });
   }
 
@@ -184,18 +174,14 @@ void TCteniOtazekThread::Execute() {
     Synchronize([&] {
       VymazStranky(o.tbiOtazky->tbcOtazky);
       o.Stav().NacteneOtazky.clear();
-      o.rctNacitaniOtazek->aniNacitaniOtazek->setAktivni(false);
-      o.rctNacitaniOtazek->pbNacitaniOtazek->setValue(0);
-      o.rctNacitaniOtazek->hide();
+      o.SkryjPostup();
       o.ZobrazVarovani(QString::fromUtf8("Otázky nelze načíst"), r.Chyba);
     });
     return;
   }
 
   Synchronize([&] {
-    o.rctNacitaniOtazek->aniNacitaniOtazek->setAktivni(false);
-    o.rctNacitaniOtazek->pbNacitaniOtazek->setValue(0);
-    o.rctNacitaniOtazek->hide();
+    o.SkryjPostup();
     TOtazkyStranka* s = o.tbiOtazky;
     s->lblSkupinaNadpis->setText(nazevSkupiny);
     s->lblPoradiOtazky->setText(QStringLiteral("Otázka 1 / ") +
@@ -225,23 +211,13 @@ void TUlozeniChybnychOdpovediThread::Execute() {
   Synchronize([&] {
     const TNacteneOtazky& n = o.Stav().NacteneOtazky;
     pocet = int(n.size());
-    TNacitaniPanel* p = o.rctNacitaniOtazek;
-    p->show();
-    p->raise();
-    p->aniNacitaniOtazek->setVisible(true);
-    p->aniNacitaniOtazek->setAktivni(true);
-    p->lblNacitaniOtazek->setText(QString::fromUtf8("Ukládám odpovědi, čekejte..."));
-    p->pbNacitaniOtazek->setRange(0, std::max(1, pocet));
-    p->pbNacitaniOtazek->setValue(0);
-    p->lblPocetNactenychOtazek->setText(QStringLiteral("0 / ") + QString::number(pocet));
+    o.UkazPostup(QString::fromUtf8("Ukládám odpovědi, čekejte..."), pocet);
     if (!n.empty()) skupina = n.front().Skupina;
     for (const TOtazka& q : n)
       if (q.ChybnaOdpoved) chybne.push_back(q.Cislo);
     cesta = o.Stav().AdresarAplikace + AdresarKurzu(o.Stav().Nastaveni.VybranyKurz) +
             o.Stav().SouborChybnychOdpovedi + QStringLiteral(".xml");
-    p->pbNacitaniOtazek->setValue(pocet);
-    p->lblPocetNactenychOtazek->setText(QString::number(pocet) + QStringLiteral(" / ") +
-                                        QString::number(pocet));
+    o.PosunPostup(pocet, pocet);
   });
 
   QString chyba;
@@ -251,9 +227,7 @@ void TUlozeniChybnychOdpovediThread::Execute() {
     TSkupinyOtazek& sk = o.Stav().SkupinyOtazek;
     if (ulozeno && skupina >= 0 && skupina < int(sk.size()))
       sk[size_t(skupina)].PocetChyb = int(chybne.size());
-    o.rctNacitaniOtazek->aniNacitaniOtazek->setAktivni(false);
-    o.rctNacitaniOtazek->pbNacitaniOtazek->setValue(0);
-    o.rctNacitaniOtazek->hide();
+    o.SkryjPostup();
     if (!ulozeno) o.ZobrazVarovani(QString::fromUtf8("Chybné odpovědi nelze uložit"), chyba);
     o.SpustVymazOtazek(TDruhVyuky::dvVyuka);
   });

@@ -48,17 +48,10 @@ TVyberSkupinyStranka::TVyberSkupinyStranka(QWidget* rodic) : QWidget(rodic) {
       VytvorTlacitkoIkona(spodni, QStringLiteral("btnInfoSkupina"), QStringLiteral("info_bila"), 48,
                           QString::fromUtf8("Podrobnosti o skupině"));
   btnInfoSkupina->setEnabled(false);
-  rctZahajeniVyuky = new TZaoblenyPanel(spodni, barvy::Yellow, 6);
-  rctZahajeniVyuky->setObjectName(QStringLiteral("rctZahajeniVyuky"));
-  rctZahajeniVyuky->setKlikaci(true);
+  rctZahajeniVyuky = VytvorTlacitkoBox(
+      spodni, QStringLiteral("rctZahajeniVyuky"), QStringLiteral("lblOblastZahajit"),
+      QString::fromUtf8("Zahájit výuku"), barvy::Yellow, barvy::Black, &lblOblastZahajit);
   rctZahajeniVyuky->setFixedHeight(44);
-  auto* lz = new QHBoxLayout(rctZahajeniVyuky);
-  lz->setContentsMargins(14, 0, 14, 0);
-  lblOblastZahajit =
-      VytvorPopisek(rctZahajeniVyuky, QStringLiteral("lblOblastZahajit"),
-                    QString::fromUtf8("Zahájit výuku"), 20, true, Qt::AlignCenter, false);
-  lblOblastZahajit->setAttribute(Qt::WA_TransparentForMouseEvents);
-  lz->addWidget(lblOblastZahajit);
   ls->addWidget(btnInfoSkupina);
   ls->addStretch(1);
   ls->addWidget(rctZahajeniVyuky);

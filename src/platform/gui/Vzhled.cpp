@@ -1,6 +1,9 @@
 #include "platform/gui/Vzhled.h"
 
+#include "platform/gui/TZaoblenyPanel.h"
+
 #include <QFile>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -63,6 +66,32 @@ QToolButton* VytvorTlacitkoIkona(QWidget* rodic, const QString& jmeno, const QSt
   b->setToolTip(popis);
   b->setFocusPolicy(Qt::TabFocus);
   return b;
+}
+
+TZaoblenyPanel* VytvorTlacitkoBox(QWidget* rodic, const QString& jmeno, const QString& jmenoPopisku,
+                                  const QString& text, QRgb vypln, QRgb barvaTextu,
+                                  QLabel** popisek) {
+  auto* b = new TZaoblenyPanel(rodic, vypln, 6);
+  b->setObjectName(jmeno);
+  b->setKlikaci(true);
+  auto* l = new QHBoxLayout(b);
+  l->setContentsMargins(10, 0, 10, 0);
+  QLabel* p = VytvorPopisek(b, jmenoPopisku, text, 20, true, Qt::AlignCenter, false);
+  p->setAttribute(Qt::WA_TransparentForMouseEvents);
+  NastavBarvuTextu(p, barvaTextu);
+  l->addWidget(p);
+  if (popisek) *popisek = p;
+  return b;
+}
+
+QWidget* VytvorSpodniPruh(QWidget* rodic, QRgb barva, QWidget* tlacitko) {
+  auto* pruh = new TZaoblenyPanel(rodic, barva);
+  pruh->setFixedHeight(64);
+  auto* l = new QHBoxLayout(pruh);
+  l->setContentsMargins(40, 8, 40, 8);
+  tlacitko->setParent(pruh);
+  l->addWidget(tlacitko);
+  return pruh;
 }
 
 }  // namespace kvizel

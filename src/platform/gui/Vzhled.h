@@ -40,4 +40,14 @@ QPixmap Obrazek(const QString& jmeno, QSize velikost);
 QToolButton* VytvorTlacitkoIkona(QWidget* rodic, const QString& jmeno, const QString& ikona,
                                  int velikost = 48, const QString& popis = {});
 
+class TZaoblenyPanel;
+
+// A rounded, clickable box with a centred bold caption: the touch-sized buttons of the screens.
+TZaoblenyPanel* VytvorTlacitkoBox(QWidget* rodic, const QString& jmeno, const QString& jmenoPopisku,
+                                  const QString& text, QRgb vypln, QRgb barvaTextu,
+                                  QLabel** popisek = nullptr);
+
+// A bar at the bottom of a page holding one such button in its middle.
+QWidget* VytvorSpodniPruh(QWidget* rodic, QRgb barva, QWidget* tlacitko);
+
 }  // namespace kvizel

@@ -70,20 +70,10 @@ TInformaceTestStranka::TInformaceTestStranka(QWidget* rodic) : QWidget(rodic) {
   vsb->setWidget(obsah);
   l->addWidget(vsb, 1);
 
-  auto* spodni = new TZaoblenyPanel(this, barvy::Crimson);
-  spodni->setFixedHeight(64);
-  auto* ls = new QHBoxLayout(spodni);
-  ls->setContentsMargins(40, 8, 40, 8);
-  btnSpustitTest = new TZaoblenyPanel(spodni, barvy::Yellow, 6);
-  btnSpustitTest->setObjectName(QStringLiteral("btnSpustitTest"));
-  btnSpustitTest->setKlikaci(true);
-  auto* lt = new QHBoxLayout(btnSpustitTest);
-  lblSpustitTest = VytvorPopisek(btnSpustitTest, QStringLiteral("lblSpustitTest"),
-                                 QStringLiteral("Spustit test"), 20, true, Qt::AlignCenter, false);
-  lblSpustitTest->setAttribute(Qt::WA_TransparentForMouseEvents);
-  lt->addWidget(lblSpustitTest);
-  ls->addWidget(btnSpustitTest);
-  l->addWidget(spodni);
+  btnSpustitTest = VytvorTlacitkoBox(
+      this, QStringLiteral("btnSpustitTest"), QStringLiteral("lblSpustitTest"),
+      QStringLiteral("Spustit test"), barvy::Yellow, barvy::Black, &lblSpustitTest);
+  l->addWidget(VytvorSpodniPruh(this, barvy::Crimson, btnSpustitTest));
 }
 
 }  // namespace kvizel

@@ -28,15 +28,8 @@ TMsgBoxPanel::TMsgBoxPanel(QWidget* okno) : TVrstva(okno) {
   cara->setStyleSheet(QStringLiteral("background: #4682B4; border: none;"));
   auto tlacitko = [&](const QString& jmeno, const QString& jmenoPopisku, const QString& text,
                       QRgb barva) {
-    auto* b = new TZaoblenyPanel(box, barva, 6);
-    b->setObjectName(jmeno);
-    b->setKlikaci(true);
+    TZaoblenyPanel* b = VytvorTlacitkoBox(box, jmeno, jmenoPopisku, text, barva, barvy::White);
     b->setFixedHeight(46);
-    auto* lt = new QHBoxLayout(b);
-    QLabel* p = VytvorPopisek(b, jmenoPopisku, text, 20, true, Qt::AlignCenter, false);
-    p->setAttribute(Qt::WA_TransparentForMouseEvents);
-    NastavBarvuTextu(p, barvy::White);
-    lt->addWidget(p);
     return b;
   };
   btnMsgUkoncitTest =

@@ -11,17 +11,9 @@ namespace {
 
 TZaoblenyPanel* Tlacitko(QWidget* rodic, const QString& jmeno, const QString& jmenoPopisku,
                          const QString& text, QRgb barva, int tag) {
-  auto* b = new TZaoblenyPanel(rodic, barva, 6);
-  b->setObjectName(jmeno);
+  TZaoblenyPanel* b = VytvorTlacitkoBox(rodic, jmeno, jmenoPopisku, text, barva, barvy::White);
   b->setProperty("tag", tag);
-  b->setKlikaci(true);
   b->setFixedHeight(50);
-  auto* l = new QHBoxLayout(b);
-  l->setContentsMargins(10, 0, 10, 0);
-  QLabel* p = VytvorPopisek(b, jmenoPopisku, text, 20, true, Qt::AlignCenter);
-  p->setAttribute(Qt::WA_TransparentForMouseEvents);
-  NastavBarvuTextu(p, barvy::White);
-  l->addWidget(p);
   return b;
 }
 

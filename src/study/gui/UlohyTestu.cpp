@@ -20,24 +20,6 @@ namespace {
 
 constexpr size_t Davka = 50;
 
-void UkazNacitani(TfrmMain& o, const QString& text, int maximum) {
-  TNacitaniPanel* p = o.rctNacitaniOtazek;
-  p->show();
-  p->raise();
-  p->aniNacitaniOtazek->setVisible(true);
-  p->aniNacitaniOtazek->setAktivni(true);
-  p->lblNacitaniOtazek->setText(text);
-  p->pbNacitaniOtazek->setRange(0, std::max(1, maximum));
-  p->pbNacitaniOtazek->setValue(0);
-  p->lblPocetNactenychOtazek->setText(QStringLiteral("0 / ") + QString::number(maximum));
-}
-
-void SkryjNacitani(TfrmMain& o) {
-  o.rctNacitaniOtazek->aniNacitaniOtazek->setAktivni(false);
-  o.rctNacitaniOtazek->pbNacitaniOtazek->setValue(0);
-  o.rctNacitaniOtazek->hide();
-}
-
 }  // namespace
 
 // --- Generation -----------------------------------------------------------------------------
@@ -51,7 +33,7 @@ void TGenerovaniTestuThread::Execute() {
   Synchronize([&] {
     o.Stav().NacteneOtazky.clear();
     skupiny = o.Stav().SkupinyOtazek;
-    UkazNacitani(o, QString::fromUtf8("Generuji testové otázky..."), fCelkemOtazekTestu);
+    o.UkazPostup(QString::fromUtf8("Generuji testové otázky..."), fCelkemOtazekTestu);
   });
 
   // One generator per test, seeded once: reseeding from the clock before every draw would
@@ -81,9 +63,7 @@ void TGenerovaniTestuThread::Execute() {
         ++hotovo;
       }
       t->setUpdatesEnabled(true);
-      o.rctNacitaniOtazek->pbNacitaniOtazek->setValue(hotovo);
-      o.rctNacitaniOtazek->lblPocetNactenychOtazek->setText(
-          QString::number(hotovo) + QStringLiteral(" / ") + QString::number(fCelkemOtazekTestu));
+      o.PosunPostup(hotovo, fCelkemOtazekTestu);
     });
   }
 
@@ -91,14 +71,14 @@ void TGenerovaniTestuThread::Execute() {
     Synchronize([&] {
       VymazStranky(o.tbiTest->tbcTest);
       o.Stav().NacteneOtazky.clear();
-      SkryjNacitani(o);
+      o.SkryjPostup();
       o.ZobrazVarovani(QString::fromUtf8("Test nelze sestavit"), r.Chyba);
     });
     return;
   }
 
   Synchronize([&] {
-    SkryjNacitani(o);
+    o.SkryjPostup();
     TTestStranka* s = o.tbiTest;
     s->lblPoradiTestoveOtazky->setText(QStringLiteral("Otázka 1 / ") +
                                        QString::number(fCelkemOtazekTestu));
@@ -126,7 +106,7 @@ void TVyhodnoceniTestuThread::Execute() {
   Synchronize([&] {
     o.KonecTestu = QDateTime::currentDateTime();
     celkem = o.Stav().Nastaveni.Test.CelkemOtazekTestu;
-    UkazNacitani(o, QString::fromUtf8("Vyhodnocuji testové otázky..."), celkem);
+    o.UkazPostup(QString::fromUtf8("Vyhodnocuji testové otázky..."), celkem);
     for (const TOtazka& q : o.Stav().NacteneOtazky)
       odpovedi.emplace_back(q.Vybrano, q.SpravnaOdpoved);
   });
@@ -149,7 +129,7 @@ void TVyhodnoceniTestuThread::Execute() {
     const TTest& t = o.Stav().Nastaveni.Test;
     const int pouzito = o.tbiTest->pbTest->maximum() - o.tbiTest->pbTest->value();
     const float procento = ProcentoTestu(fPocetSpravnychOdpovedi, t.CelkemOtazekTestu);
-    SkryjNacitani(o);
+    o.SkryjPostup();
     v->lblTestPocetOtazek->setText(QString::number(t.CelkemOtazekTestu));
     v->lblTestPocetSpravnychOdpovedi->setText(QString::number(fPocetSpravnychOdpovedi));
     v->lblTestDobaVypracovani->setText(

@@ -81,20 +81,10 @@ TVyhodnoceniStranka::TVyhodnoceniStranka(QWidget* rodic) : QWidget(rodic) {
   vsb->setWidget(obsah);
   l->addWidget(vsb, 1);
 
-  auto* spodni = new TZaoblenyPanel(this, barvy::SteelBlue);
-  spodni->setFixedHeight(64);
-  auto* ls = new QHBoxLayout(spodni);
-  ls->setContentsMargins(40, 8, 40, 8);
-  btnProjitOtazky = new TZaoblenyPanel(spodni, barvy::White, 6);
-  btnProjitOtazky->setObjectName(QStringLiteral("btnProjitOtazky"));
-  btnProjitOtazky->setKlikaci(true);
-  auto* lp = new QHBoxLayout(btnProjitOtazky);
-  QLabel* p = VytvorPopisek(btnProjitOtazky, QStringLiteral("lblVyhodnoceniProjit"),
-                            QString::fromUtf8("Projít odpovědi"), 20, true, Qt::AlignCenter, false);
-  p->setAttribute(Qt::WA_TransparentForMouseEvents);
-  lp->addWidget(p);
-  ls->addWidget(btnProjitOtazky);
-  l->addWidget(spodni);
+  btnProjitOtazky = VytvorTlacitkoBox(
+      this, QStringLiteral("btnProjitOtazky"), QStringLiteral("lblVyhodnoceniProjit"),
+      QString::fromUtf8("Projít odpovědi"), barvy::White, barvy::Black);
+  l->addWidget(VytvorSpodniPruh(this, barvy::SteelBlue, btnProjitOtazky));
 }
 
 }  // namespace kvizel
