@@ -164,6 +164,10 @@ void TfrmMain::VytvorPanely() {
                                   QString::fromUtf8("Aktualizace kurzů"));
   rctCoNoveho =
       new TRamecekPanel(this, QStringLiteral("rctCoNoveho"), QString::fromUtf8("Co je nového"));
+  rctCoNoveho->PridejTextAOk(
+      QStringLiteral("memCoNoveho"),
+      QString::fromUtf8("Přehled novinek této verze zatím není k dispozici."),
+      QStringLiteral("btnCoNovehoOK"));
   layToast = new TToastPanel(this);
   rctNacitaniOtazek = new TNacitaniPanel(this);
   layWarning = new TVarovaniPanel(this);
