@@ -99,9 +99,14 @@ int main(int argc, char** argv) {
       show.push_back(venku - (c[2].toDouble() - c[1].toDouble()));
       rss.push_back(c[3].toDouble() / 1024.0);
     }
-    std::printf(
-        "%-7s start->first frame median %6.1f ms | start->FormShow done %6.1f ms | RSS %5.1f MiB\n",
-        rezim, Median(celkem), Median(show), Median(rss));
+    if (QByteArray(rezim) == "holy")
+      std::printf("bare Qt window  start->first frame median %6.1f ms | RSS %5.1f MiB\n",
+                  Median(celkem), Median(rss));
+    else
+      std::printf(
+          "Kvizel          start->first frame median %6.1f ms | start->FormShow done %6.1f ms"
+          " | RSS %5.1f MiB\n",
+          Median(celkem), Median(show), Median(rss));
   }
   return 0;
 }
