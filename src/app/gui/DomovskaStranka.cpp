@@ -27,8 +27,11 @@ TDlazdice::TDlazdice(QWidget* rodic, const QString& jmeno, const QString& jmenoO
   Obrazek->setAttribute(Qt::WA_TransparentForMouseEvents);
   Popisek = VytvorPopisek(this, jmenoPopisku, text, 20, true, Qt::AlignCenter);
   Popisek->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Picture and caption stay together in the middle however large the tile grows.
+  l->addStretch(1);
   l->addWidget(Obrazek, 0, Qt::AlignHCenter);
   l->addWidget(Popisek);
+  l->addStretch(1);
 }
 
 void TDlazdice::mouseReleaseEvent(QMouseEvent* e) {
