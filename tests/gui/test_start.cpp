@@ -176,3 +176,17 @@ TEST_F(Start, SnimkyObrazovek) {
 }
 
 }  // namespace kvizel::test
+
+namespace kvizel::test {
+
+TEST_F(Start, TlacitkoZpetMysiJeZpetnyKrok) {
+  TfrmMain& o = Spust();
+  o.layWarning->hide();
+  o.PrejdiNa(o.tbiPriloha);
+  QTest::mouseClick(o.tbiPriloha, Qt::BackButton);
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiPrilohy"));
+  Klavesa(Qt::Key_Escape);
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiMain"));
+}
+
+}  // namespace kvizel::test
