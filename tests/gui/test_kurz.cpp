@@ -88,6 +88,14 @@ TEST_F(Kurz, StrankyOtazekSkupiny) {
   Klikni(Najdi(QStringLiteral("imgOtazka4")));
   EXPECT_EQ(Stranka(), QStringLiteral("tbiFotoOtazka"));
   Snimek(QStringLiteral("foto"));
+  // The keys zoom in, out and back to fit.
+  const float prizpusobeno = o.FotoOtazka->ScaleBitmap();
+  Klavesa(Qt::Key_Plus);
+  EXPECT_GT(o.FotoOtazka->ScaleBitmap(), prizpusobeno);
+  Klavesa(Qt::Key_0);
+  EXPECT_FLOAT_EQ(o.FotoOtazka->ScaleBitmap(), prizpusobeno);
+  Klavesa(Qt::Key_Minus);
+  EXPECT_LT(o.FotoOtazka->ScaleBitmap(), prizpusobeno);
   o.ZpetnyKrok();
   EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
   EXPECT_EQ(o.tbiOtazky->tbcOtazky->currentIndex(), 4);

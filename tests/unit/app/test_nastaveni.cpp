@@ -191,8 +191,9 @@ TEST_F(Nastaveni, JinyKorenAVelkySouborSeCtouBezPadu) {
 
   // 10 MB of nested elements.
   QByteArray velky = "<Kvizel>";
-  for (int i = 0; i < 500000; ++i) velky += "<a>";
-  for (int i = 0; i < 500000; ++i) velky += "</a>";
+  for (int i = 0; i < 1450000; ++i) velky += "<a>";
+  for (int i = 0; i < 1450000; ++i) velky += "</a>";
+  ASSERT_GE(velky.size(), 10'000'000);
   velky += "<vyuka><vybranyKurz>1</vybranyKurz></vyuka></Kvizel>";
   zapis(velky);
   const TStavNacteni s = NactiNastaveniZeSouboru(soubor(), n, o);
