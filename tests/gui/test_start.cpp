@@ -52,6 +52,23 @@ TEST_F(Start, PolohaOknaSeObnovujeJenKladna) {
   EXPECT_GE(o.x(), 0);  // centred, not placed on a monitor that may be gone
 }
 
+TEST_F(Start, PolohaAVelikostSeUloziAObnovi) {
+  TfrmMain& o = Spust();
+  o.layWarning->hide();
+  o.resize(520, 610);
+  o.move(70, 80);
+  o.PrejdiNa(o.tbiNastaveni);
+  o.btnNastaveniZpetClick();
+  const QByteArray ulozeno = CtiSoubor(QStringLiteral("App.Config"));
+  EXPECT_TRUE(ulozeno.contains("<sirka>520</sirka>"));
+  EXPECT_TRUE(ulozeno.contains("<vyska>610</vyska>"));
+  CekejNaKlid();
+  okno.reset();
+  TfrmMain& znovu = Spust();
+  EXPECT_EQ(znovu.size(), QSize(520, 610));
+  EXPECT_EQ(znovu.pos(), QPoint(70, 80));
+}
+
 TEST_F(Start, ZpetnyKrokPodleStranky) {
   KopirujKurz(QStringLiteral("kt"));
   VyberKurz(0);

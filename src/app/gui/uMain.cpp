@@ -247,18 +247,16 @@ void TfrmMain::FormShow() {
   NastavBarvuTextu(rctAppInfo->lblInfoApp, barvy::Crimson);
 
   // A coordinate of 0 or less is not restored (a window left of the primary screen, say);
-  // it keeps the centred place of the designed size.
+  // it keeps the centred place of the designed size. Size and place are stored the way they
+  // are restored here, so the window does not grow by its frame from one start to the next.
   const TRozmeryOkna& o = stav_.Okno;
-  QRect g = geometry();
-  if (QScreen* obrazovka = screen()) {
-    const QRect s = obrazovka->availableGeometry();
-    g.moveCenter(s.center());
-  }
-  if (o.SirkaApp > 0) g.setWidth(o.SirkaApp);
-  if (o.VyskaApp > 0) g.setHeight(o.VyskaApp);
-  if (o.LeftApp > 0) g.moveLeft(o.LeftApp);
-  if (o.TopApp > 0) g.moveTop(o.TopApp);
-  setGeometry(g);
+  QPoint misto = pos();
+  if (QScreen* obrazovka = screen())
+    misto = obrazovka->availableGeometry().center() - QPoint(463 / 2, 520 / 2);
+  resize(o.SirkaApp > 0 ? o.SirkaApp : width(), o.VyskaApp > 0 ? o.VyskaApp : height());
+  if (o.LeftApp > 0) misto.setX(o.LeftApp);
+  if (o.TopApp > 0) misto.setY(o.TopApp);
+  move(misto);
 
   if (QFile::exists(stav_.AdresarNavodu + QStringLiteral("navod.xml")))
     tbiMain->layUvodNavod->setEnabled(true);

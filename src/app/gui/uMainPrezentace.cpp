@@ -277,12 +277,14 @@ void TfrmMain::NactiNastaveni() {
 }
 
 bool TfrmMain::UlozNastaveni() {
+  // The size of the window's content and the place of its frame: what resize() and move()
+  // take back at the next start. A maximised window stores its normal size.
   TRozmeryOkna o;
-  const QRect g = frameGeometry();
-  o.SirkaApp = g.width();
-  o.VyskaApp = g.height();
-  o.LeftApp = g.left();
-  o.TopApp = g.top();
+  const QRect normalni = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+  o.SirkaApp = normalni.width();
+  o.VyskaApp = normalni.height();
+  o.LeftApp = isMaximized() || isFullScreen() ? normalni.left() : x();
+  o.TopApp = isMaximized() || isFullScreen() ? normalni.top() : y();
   QString chyba;
   if (UlozNastaveniDoSouboru(stav_.AdresarAplikace + QStringLiteral("App.Config"), stav_.Nastaveni,
                              o, &chyba))
