@@ -170,26 +170,36 @@ THlavickaKurzu NactiHlavickuKurzu(const QString& adresarKurzu, const QString& so
   return h;
 }
 
+namespace {
+
+// Loads the content file and returns its skupinyOtazek; an empty node and the message when
+// the file cannot be read or has none.
+pugi::xml_node OtevriSkupiny(pugi::xml_document& doc, const QString& cesta, QString* chyba) {
+  QString duvod;
+  if (!NactiXml(doc, cesta, &duvod)) {
+    *chyba = ChybaSouboru(cesta, duvod);
+    return {};
+  }
+  const pugi::xml_node skupiny = doc.document_element().child("skupinyOtazek");
+  if (!skupiny) *chyba = ChybaSouboru(cesta, Text("chybí prvek skupinyOtazek"));
+  return skupiny;
+}
+
+}  // namespace
+
 TOtazkySkupiny NactiOtazkySkupiny(const QString& adresarKurzu, int skupina, bool jenChybne,
                                   const QString& soubor) {
   TOtazkySkupiny v;
   const QString cesta = adresarKurzu + soubor + QStringLiteral(".xml");
   pugi::xml_document doc;
-  QString duvod;
-  if (!NactiXml(doc, cesta, &duvod)) {
-    v.Chyba = ChybaSouboru(cesta, duvod);
-    return v;
-  }
-  const pugi::xml_node skupiny = doc.document_element().child("skupinyOtazek");
-  if (!skupiny) {
-    v.Chyba = ChybaSouboru(cesta, Text("chybí prvek skupinyOtazek"));
-    return v;
-  }
+  const pugi::xml_node skupiny = OtevriSkupiny(doc, cesta, &v.Chyba);
+  if (!skupiny) return v;
   const std::string id = std::to_string(skupina);
 
   pugi::xml_document chyby;
   std::unordered_set<std::string_view> chybne;
   if (jenChybne) {
+    QString duvod;
     const QString cestaChyb = adresarKurzu + soubor + QStringLiteral("_err.xml");
     switch (NactiSouborChyb(chyby, cestaChyb, &duvod)) {
       case TStavSouboruChyb::Nacteno: break;
@@ -235,16 +245,8 @@ TOtazkyTestu NactiVybraneOtazky(const QString& adresarKurzu,
   TOtazkyTestu v;
   const QString cesta = adresarKurzu + soubor + QStringLiteral(".xml");
   pugi::xml_document doc;
-  QString duvod;
-  if (!NactiXml(doc, cesta, &duvod)) {
-    v.Chyba = ChybaSouboru(cesta, duvod);
-    return v;
-  }
-  const pugi::xml_node skupiny = doc.document_element().child("skupinyOtazek");
-  if (!skupiny) {
-    v.Chyba = ChybaSouboru(cesta, Text("chybí prvek skupinyOtazek"));
-    return v;
-  }
+  const pugi::xml_node skupiny = OtevriSkupiny(doc, cesta, &v.Chyba);
+  if (!skupiny) return v;
 
   const TIndexPrvku indexSkupin = IndexujPodleId(skupiny, "skupina");
   std::unordered_map<int, TIndexPrvku> indexOtazek;  // built for a group when first drawn
