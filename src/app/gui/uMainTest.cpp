@@ -1,33 +1,13 @@
 // Test and protocol handlers of the main window.
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDateTime>
-#include <QFileInfo>
-#include <QInputDialog>
-#include <QKeyEvent>
-#include <QLocale>
 
-#include "app/gui/DomovskaStranka.h"
-#include "app/gui/Panely.h"
+#include "app/gui/Stranky.h"
 #include "app/gui/uMain.h"
-#include "course/CteniKurzu.h"
-#include "course/gui/InfoSkupinaPanel.h"
-#include "course/gui/OtazkyStranka.h"
-#include "course/gui/Ulohy.h"
-#include "course/gui/VyberSkupinyStranka.h"
 #include "protocol/Protokol.h"
 #include "study/Hodnoceni.h"
-#include "study/gui/InformaceTestStranka.h"
-#include "study/gui/MsgBoxPanel.h"
-#include "study/gui/RozsahVyukyPanel.h"
-#include "study/gui/TFotoOtazka.h"
-#include "study/gui/TestStranka.h"
 #include "study/gui/UlohyTestu.h"
-#include "study/gui/VyhodnoceniStranka.h"
 
 namespace kvizel {
-
-// --- Test -------------------------------------------------------------------------------------
 
 void TfrmMain::tbcMainChange() {
   if (tbcMain->currentWidget() != tbiInformaceTest) return;
