@@ -1,0 +1,328 @@
+#include "service/Pozadavky.h"
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QUrl>
+#include <mutex>
+#include <string>
+
+namespace kvizel {
+
+namespace {
+
+QString T(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+// A reply larger than this is no reply of this service; it is refused, not held in memory.
+constexpr qsizetype MaxDelkaOdpovedi = 16 * 1024 * 1024;
+
+void InicializujCurl() {
+  static std::once_flag jednou;
+  std::call_once(jednou, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Adds the service's own authority to the store that curl has already filled with the
+// system's.
+CURLcode PridejCA(CURL*, void* sslctx, void* parm) {
+  const auto* cesta = static_cast<const std::string*>(parm);
+  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslctx));
+  if (store == nullptr || X509_STORE_load_file(store, cesta->c_str()) != 1) {
+    return CURLE_SSL_CACERT_BADFILE;
+  }
+  return CURLE_OK;
+}
+
+QString TextChyby(CURLcode kod, const char* podrobnosti) {
+  const QString detail = QString::fromUtf8(podrobnosti);
+  switch (kod) {
+    case CURLE_COULDNT_CONNECT: return T("Služba neodpovídá (spojení odmítnuto).");
+    case CURLE_COULDNT_RESOLVE_HOST: return T("Adresu služby nelze najít.");
+    case CURLE_OPERATION_TIMEDOUT: return T("Vypršel čas spojení se službou.");
+    case CURLE_PEER_FAILED_VERIFICATION: return T("Certifikát služby nelze ověřit: ") + detail;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM: return T("Zabezpečené spojení se službou selhalo: ") + detail;
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR: return T("Spojení se službou bylo přerušeno.");
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT: return T("Adresa služby musí začínat https://.");
+    default: return T("Chyba spojení se službou: ") + QString::fromUtf8(curl_easy_strerror(kod));
+  }
+}
+
+// Header values come from device texts; a line break would end the header early.
+QByteArray BezZalomeni(QByteArray hodnota) {
+  hodnota.replace('\r', ' ');
+  hodnota.replace('\n', ' ');
+  return hodnota;
+}
+
+struct TPrijemTextu {
+  QByteArray Data;
+  bool PrilisVelke = false;
+};
+
+size_t PrijmiText(char* data, size_t velikost, size_t pocet, void* uzivatel) {
+  auto* prijem = static_cast<TPrijemTextu*>(uzivatel);
+  const size_t delka = velikost * pocet;
+  if (prijem->Data.size() + qsizetype(delka) > MaxDelkaOdpovedi) {
+    prijem->PrilisVelke = true;
+    return 0;
+  }
+  prijem->Data.append(data, qsizetype(delka));
+  return delka;
+}
+
+struct TPrijemSouboru {
+  CURL* Curl = nullptr;
+  QSaveFile* Soubor = nullptr;
+  bool SpatnyKod = false;
+  bool ChybaZapisu = false;
+};
+
+size_t PrijmiSoubor(char* data, size_t velikost, size_t pocet, void* uzivatel) {
+  auto* prijem = static_cast<TPrijemSouboru*>(uzivatel);
+  long kod = 0;
+  curl_easy_getinfo(prijem->Curl, CURLINFO_RESPONSE_CODE, &kod);
+  if (kod != 200) {
+    prijem->SpatnyKod = true;  // an error page is not the file
+    return 0;
+  }
+  const size_t delka = velikost * pocet;
+  if (prijem->Soubor->write(data, qint64(delka)) != qint64(delka)) {
+    prijem->ChybaZapisu = true;
+    return 0;
+  }
+  return delka;
+}
+
+QString Dekoduj(const QByteArray& data, const char* typObsahu) {
+  if (typObsahu != nullptr) {
+    const QByteArray typ = QByteArray(typObsahu).toLower();
+    const qsizetype i = typ.indexOf("charset=");
+    if (i >= 0) {
+      QByteArray sada = typ.mid(i + 8);
+      const qsizetype konec = sada.indexOf(';');
+      if (konec >= 0) sada.truncate(konec);
+      sada = sada.trimmed();
+      if (sada.startsWith('"') && sada.endsWith('"') && sada.size() >= 2) {
+        sada = sada.mid(1, sada.size() - 2);
+      }
+      QStringDecoder dekoder(sada.constData());
+      if (dekoder.isValid()) return dekoder.decode(data);
+    }
+  }
+  // No or unknown declaration: UTF-8, invalid bytes become replacement characters.
+  return QString::fromUtf8(data);
+}
+
+}  // namespace
+
+QString VychoziAdresaSluzby() {
+  return QStringLiteral("https://www.kvizel.cz");
+}
+
+namespace {
+TParametrySpojeni Zaklad(const QString& adresa, const QString& adresarAplikace) {
+  TParametrySpojeni p;
+  p.Adresa = adresa;
+  const QString ca = QDir(adresarAplikace).filePath(QStringLiteral("sluzba-ca.pem"));
+  if (!adresarAplikace.isEmpty() && QFileInfo::exists(ca)) p.SouborCA = ca;
+  return p;
+}
+}  // namespace
+
+TParametrySpojeni ParametryStahovani(const QString& adresa, const QString& adresarAplikace) {
+  return Zaklad(adresa, adresarAplikace);
+}
+
+TParametrySpojeni ParametryKontrolyVerze(const QString& adresa, const QString& adresarAplikace,
+                                         int komunikace) {
+  TParametrySpojeni p = Zaklad(adresa, adresarAplikace);
+  p.ConnectMs = (komunikace > 0 && komunikace <= 600) ? komunikace * 1000 : 10000;
+  return p;
+}
+
+struct TSpojeni::TCurl {
+  CURL* Handle = nullptr;
+  curl_slist* Hlavicky = nullptr;
+  std::string SouborCA;
+  char ChybaText[CURL_ERROR_SIZE] = {};
+  CURLcode PrvniChyba = CURLE_OK;
+
+  ~TCurl() {
+    if (Hlavicky != nullptr) curl_slist_free_all(Hlavicky);
+    if (Handle != nullptr) curl_easy_cleanup(Handle);
+  }
+
+  template <typename V>
+  void Nastav(CURLoption volba, V hodnota) {
+    const CURLcode kod = curl_easy_setopt(Handle, volba, hodnota);
+    if (kod != CURLE_OK && PrvniChyba == CURLE_OK) PrvniChyba = kod;
+  }
+
+  // Fresh options for each request; the live connection stays in the handle.
+  void Priprav(const TParametrySpojeni& p, const QByteArray& url) {
+    curl_easy_reset(Handle);
+    PrvniChyba = CURLE_OK;
+    ChybaText[0] = '\0';
+    if (Hlavicky != nullptr) {
+      curl_slist_free_all(Hlavicky);
+      Hlavicky = nullptr;
+    }
+    Nastav(CURLOPT_ERRORBUFFER, ChybaText);
+    Nastav(CURLOPT_URL, url.constData());
+    Nastav(CURLOPT_PROTOCOLS_STR, "https");
+    Nastav(CURLOPT_NOSIGNAL, 1L);
+    Nastav(CURLOPT_FOLLOWLOCATION, 0L);
+    Nastav(CURLOPT_USERAGENT, "Kvizel/" KVIZEL_VERZE);
+    Nastav(CURLOPT_CONNECTTIMEOUT_MS, long(p.ConnectMs));
+    // Read time-out: less than one byte a second for that long ends the transfer.
+    Nastav(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Nastav(CURLOPT_LOW_SPEED_TIME, long(std::max(1, (p.ReadMs + 999) / 1000)));
+    Nastav(CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    Nastav(CURLOPT_SSL_VERIFYPEER, 1L);
+    Nastav(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!SouborCA.empty()) {
+      // A shared cached store would not see the added authority.
+      Nastav(CURLOPT_CA_CACHE_TIMEOUT, 0L);
+      Nastav(CURLOPT_SSL_CTX_FUNCTION, &PridejCA);
+      Nastav(CURLOPT_SSL_CTX_DATA, static_cast<void*>(&SouborCA));
+    }
+  }
+};
+
+TSpojeni::TSpojeni(TParametrySpojeni parametry)
+    : fParametry(std::move(parametry)), fCurl(std::make_unique<TCurl>()) {
+  InicializujCurl();
+  fCurl->Handle = curl_easy_init();
+  fCurl->SouborCA = QFile::encodeName(fParametry.SouborCA).toStdString();
+  while (fParametry.Adresa.endsWith(QLatin1Char('/'))) fParametry.Adresa.chop(1);
+}
+
+TSpojeni::~TSpojeni() = default;
+
+TOdpoved TSpojeni::Prikaz(const QByteArray& prikaz, const THlavicky& hlavicky, bool typHtml) {
+  TOdpoved odpoved;
+  if (fCurl->Handle == nullptr) {
+    odpoved.Chyba = T("Spojení se službou nelze vytvořit.");
+    return odpoved;
+  }
+  TCurl& c = *fCurl;
+  c.Priprav(fParametry, (fParametry.Adresa + QStringLiteral("/index.php")).toUtf8());
+  c.Nastav(CURLOPT_POST, 1L);
+  c.Nastav(CURLOPT_POSTFIELDS, "");
+  c.Nastav(CURLOPT_POSTFIELDSIZE, 0L);
+  c.Hlavicky = curl_slist_append(c.Hlavicky, ("mobrekCmd: " + BezZalomeni(prikaz)).constData());
+  for (const auto& [jmeno, hodnota] : hlavicky) {
+    c.Hlavicky = curl_slist_append(c.Hlavicky, (jmeno + ": " + BezZalomeni(hodnota)).constData());
+  }
+  if (typHtml) c.Hlavicky = curl_slist_append(c.Hlavicky, "Content-Type: text/html");
+  c.Nastav(CURLOPT_HTTPHEADER, c.Hlavicky);
+  TPrijemTextu prijem;
+  c.Nastav(CURLOPT_WRITEFUNCTION, &PrijmiText);
+  c.Nastav(CURLOPT_WRITEDATA, static_cast<void*>(&prijem));
+  if (c.PrvniChyba != CURLE_OK) {
+    odpoved.Chyba = TextChyby(c.PrvniChyba, c.ChybaText);
+    return odpoved;
+  }
+  const CURLcode kod = curl_easy_perform(c.Handle);
+  curl_easy_getinfo(c.Handle, CURLINFO_RESPONSE_CODE, &odpoved.Kod);
+  if (prijem.PrilisVelke) {
+    odpoved.Chyba = T("Odpověď služby je příliš velká.");
+    return odpoved;
+  }
+  if (kod != CURLE_OK) {
+    odpoved.Chyba = TextChyby(kod, c.ChybaText);
+    return odpoved;
+  }
+  if (odpoved.Kod != 200) {
+    odpoved.Chyba = T("Služba odpověděla kódem %1.").arg(odpoved.Kod);
+    return odpoved;
+  }
+  char* typ = nullptr;
+  curl_easy_getinfo(c.Handle, CURLINFO_CONTENT_TYPE, &typ);
+  odpoved.Text = Dekoduj(prijem.Data, typ);
+  odpoved.Uspech = true;
+  return odpoved;
+}
+
+TVysledekSouboru TSpojeni::Stahni(const QString& cesta, const QString& soubor) {
+  TVysledekSouboru vysledek;
+  if (fCurl->Handle == nullptr) {
+    vysledek.Chyba = T("Spojení se službou nelze vytvořit.");
+    return vysledek;
+  }
+  const QFileInfo info(soubor);
+  if (!QDir().mkpath(info.absolutePath())) {
+    vysledek.Chyba = T("Adresář %1 nelze vytvořit.").arg(info.absolutePath());
+    return vysledek;
+  }
+  QSaveFile cil(soubor);
+  if (!cil.open(QIODevice::WriteOnly)) {
+    vysledek.Chyba = T("Soubor %1 nelze vytvořit: %2").arg(soubor, cil.errorString());
+    return vysledek;
+  }
+  TCurl& c = *fCurl;
+  const QByteArray url = fParametry.Adresa.toUtf8() + "/kvizel/download/" +
+                         QUrl::toPercentEncoding(cesta, QByteArrayLiteral("/"));
+  c.Priprav(fParametry, url);
+  TPrijemSouboru prijem{c.Handle, &cil};
+  c.Nastav(CURLOPT_WRITEFUNCTION, &PrijmiSoubor);
+  c.Nastav(CURLOPT_WRITEDATA, static_cast<void*>(&prijem));
+  if (c.PrvniChyba != CURLE_OK) {
+    cil.cancelWriting();
+    vysledek.Chyba = TextChyby(c.PrvniChyba, c.ChybaText);
+    return vysledek;
+  }
+  const CURLcode kod = curl_easy_perform(c.Handle);
+  long http = 0;
+  curl_easy_getinfo(c.Handle, CURLINFO_RESPONSE_CODE, &http);
+  if (kod != CURLE_OK || http != 200) {
+    cil.cancelWriting();
+    if (prijem.ChybaZapisu) {
+      vysledek.Chyba = T("Zápis souboru %1 selhal: %2").arg(soubor, cil.errorString());
+    } else if (prijem.SpatnyKod || (kod == CURLE_OK && http != 200)) {
+      vysledek.Chyba = T("Služba odpověděla kódem %1.").arg(http);
+    } else {
+      vysledek.Chyba = TextChyby(kod, c.ChybaText);
+    }
+    return vysledek;
+  }
+  if (!cil.commit()) {
+    vysledek.Chyba = T("Soubor %1 nelze uložit: %2").arg(soubor, cil.errorString());
+    return vysledek;
+  }
+  vysledek.Uspech = true;
+  return vysledek;
+}
+
+QString OdstranOdradkovani(QString text) {
+  text.remove(QLatin1Char('\n'));
+  return text;
+}
+
+QString HodnotaTagu(const QString& otviraci, const QString& zaviraci, const QString& text) {
+  const qsizetype c = text.indexOf(zaviraci);
+  if (c < 0) return {};
+  const qsizetype o = text.indexOf(otviraci);  // -1 when missing
+  const qsizetype zacatek = o + otviraci.size();
+  if (c < zacatek) return {};
+  return text.mid(zacatek, c - zacatek);
+}
+
+std::optional<QString> Blok(const QString& otviraci, const QString& zaviraci, const QString& text) {
+  if (!text.contains(otviraci) || !text.contains(zaviraci)) return std::nullopt;
+  return HodnotaTagu(otviraci, zaviraci, text);
+}
+
+}  // namespace kvizel
