@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QThread>
 #include <atomic>
 #include <functional>
@@ -21,12 +22,23 @@ class TPracovniVlakno : public QThread {
   // once. A step that throws has its exception carried back to the worker.
   void Synchronize(const std::function<void()>& krok);
 
+  // What to do, on the GUI thread, when Execute() ends with an exception: typically hide the
+  // job's panel and show the message in the warning box. Set by whoever starts the job.
+  void NastavSelhani(std::function<void(const QString& zprava)> akce);
+
  protected:
   // The job's own work; runs in the worker thread.
   virtual void Execute() = 0;
 
+  // The job's failure path; runs on the GUI thread, the worker waiting, with a Czech message.
+  // The default calls what NastavSelhani set and otherwise only reports to stderr. An
+  // exception escaping it is dropped: the job still ends.
+  virtual void Selhani(const QString& zprava);
+
  private:
   void run() final;
+
+  std::function<void(const QString&)> selhani_;
 };
 
 }  // namespace kvizel
