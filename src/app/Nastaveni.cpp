@@ -1,11 +1,10 @@
 #include "app/Nastaveni.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <set>
 #include <string>
 
-#include "platform/CeleCislo.h"
+#include "platform/SpravaSouboru.h"
 #include "platform/XmlSoubor.h"
 
 namespace kvizel {
@@ -33,31 +32,40 @@ void VychoziNastaveni(TNastaveni& n) {
 
 namespace {
 
-QString TextPrvku(const pugi::xml_node& uzel, const char* jmeno) {
-  return QString::fromUtf8(uzel.child(jmeno).child_value());
-}
-
-std::optional<int> Cislo(const pugi::xml_node& uzel, const char* jmeno) {
-  return CeleCislo(uzel.child(jmeno).child_value());
-}
-
 // Elements this program writes itself; everything else under the root is kept on save.
 const std::set<std::string> VlastniPrvky = {"kurz",    "ostatni",   "vyuka",
                                             "prilohy", "informace", "rozmeryWindows"};
 
 }  // namespace
 
-TStavNacteni NactiNastaveniZeSouboru(const QString& cesta, TNastaveni& n, TRozmeryOkna& okno) {
+TStavNacteni NactiNastaveniZeSouboru(const QString& cesta, TNastaveni& n, TRozmeryOkna& okno,
+                                     QString* zprava) {
   VychoziNastaveni(n);
   okno = TRozmeryOkna{};
-  if (!QFileInfo::exists(cesta)) return TStavNacteni::Chybi;
-
   pugi::xml_document doc;
-  if (!NactiXml(doc, cesta)) {
-    const QString stranou = cesta + QStringLiteral(".poskozeny");
-    QFile::remove(stranou);
-    QFile::rename(cesta, stranou);
-    return TStavNacteni::Poskozeny;
+  QString duvod;
+  switch (CtiXml(doc, cesta, NejvetsiNastaveni, &duvod)) {
+    case TVysledekCteni::Nacteno: break;
+    case TVysledekCteni::Chybi: return TStavNacteni::Chybi;
+    case TVysledekCteni::NelzeCist:
+      // Perhaps only its permissions are wrong: the user's settings stay where they are.
+      if (zprava)
+        *zprava = Text(
+                      "Soubor %1 nelze přečíst (%2). Použije se výchozí nastavení a soubor se "
+                      "nepřepíše.")
+                      .arg(QFileInfo(cesta).fileName(), duvod);
+      return TStavNacteni::NelzeCist;
+    case TVysledekCteni::Poskozeny: {
+      QString proc;
+      const QString odlozeny = OdlozPoskozenySoubor(cesta, &proc);
+      if (zprava)
+        *zprava = odlozeny.isEmpty()
+                      ? Text("Soubor %1 je poškozen (%2) a nelze jej odložit: %3.")
+                            .arg(QFileInfo(cesta).fileName(), duvod, proc)
+                      : Text("Soubor %1 byl poškozen, uložen jako %2.")
+                            .arg(QFileInfo(cesta).fileName(), QFileInfo(odlozeny).fileName());
+      return TStavNacteni::Poskozeny;
+    }
   }
   const pugi::xml_node koren = doc.document_element();
 
@@ -78,27 +86,27 @@ TStavNacteni NactiNastaveniZeSouboru(const QString& cesta, TNastaveni& n, TRozme
 
   if (const pugi::xml_node v = koren.child("vyuka")) {
     if (v.child("vybranyKurz")) {
-      const int kurz = Cislo(v, "vybranyKurz").value_or(-1);
+      const int kurz = CisloPrvku(v, "vybranyKurz").value_or(-1);
       // Only -1 to 3 name a course; anything else would index past the course table.
       n.VybranyKurz = (kurz >= -1 && kurz <= 3) ? kurz : -1;
     }
     n.VychoziKurz = n.VybranyKurz;
-    if (v.child("opakovani")) n.Opakovani = Cislo(v, "opakovani").value_or(1) != 0;
+    if (v.child("opakovani")) n.Opakovani = CisloPrvku(v, "opakovani").value_or(1) != 0;
   }
 
   if (const pugi::xml_node o = koren.child("ostatni")) {
     // A value that is no integer keeps the default; the rest of the file is still read.
-    if (const auto t = Cislo(o, "androidToast")) n.AndroidToast = *t != 0;
-    if (const auto p = Cislo(o, "potlesk")) n.Potlesk = *p != 0;
+    if (const auto t = CisloPrvku(o, "androidToast")) n.AndroidToast = *t != 0;
+    if (const auto p = CisloPrvku(o, "potlesk")) n.Potlesk = *p != 0;
   }
 
   if (const pugi::xml_node r = koren.child("rozmeryWindows")) {
-    if (r.child("sirka")) okno.SirkaApp = Cislo(r, "sirka").value_or(-1);
-    if (r.child("vyska")) okno.VyskaApp = Cislo(r, "vyska").value_or(-1);
-    if (r.child("left")) okno.LeftApp = Cislo(r, "left").value_or(-1);
-    if (r.child("top")) okno.TopApp = Cislo(r, "top").value_or(-1);
+    if (r.child("sirka")) okno.SirkaApp = CisloPrvku(r, "sirka").value_or(-1);
+    if (r.child("vyska")) okno.VyskaApp = CisloPrvku(r, "vyska").value_or(-1);
+    if (r.child("left")) okno.LeftApp = CisloPrvku(r, "left").value_or(-1);
+    if (r.child("top")) okno.TopApp = CisloPrvku(r, "top").value_or(-1);
     if (r.child("fontSize"))
-      n.FontSize = static_cast<std::uint8_t>(Cislo(r, "fontSize").value_or(10) & 0xFF);
+      n.FontSize = static_cast<std::uint8_t>(CisloPrvku(r, "fontSize").value_or(10) & 0xFF);
   }
   return TStavNacteni::Nacteno;
 }
@@ -139,12 +147,21 @@ bool UlozNastaveniDoSouboru(const QString& cesta, const TNastaveni& n, const TRo
 
   // Keep what others keep in this file (the new-version check's date, for one).
   pugi::xml_document stary;
-  if (QFileInfo::exists(cesta) && NactiXml(stary, cesta)) {
-    for (pugi::xml_node prvek : stary.document_element().children()) {
-      if (prvek.type() != pugi::node_element) continue;
-      if (VlastniPrvky.count(prvek.name())) continue;
-      koren.append_copy(prvek);
-    }
+  QString duvod;
+  switch (CtiXml(stary, cesta, NejvetsiNastaveni, &duvod)) {
+    case TVysledekCteni::Nacteno:
+      for (pugi::xml_node prvek : stary.document_element().children()) {
+        if (prvek.type() != pugi::node_element) continue;
+        if (VlastniPrvky.count(prvek.name())) continue;
+        koren.append_copy(prvek);
+      }
+      break;
+    case TVysledekCteni::NelzeCist:
+      if (chyba)
+        *chyba = Text("Soubor %1 nelze přečíst, proto se nepřepíše: %2.").arg(cesta, duvod);
+      return false;
+    case TVysledekCteni::Chybi:
+    case TVysledekCteni::Poskozeny: break;
   }
   return UlozXml(doc, cesta, chyba);
 }

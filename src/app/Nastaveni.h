@@ -73,15 +73,20 @@ void VychoziNastaveni(TNastaveni& n);
 enum class TStavNacteni {
   Nacteno,    // the file was read
   Chybi,      // no file: defaults
-  Poskozeny,  // not well-formed XML: defaults; the file was moved aside
+  Poskozeny,  // not well-formed XML, too large or too deep: defaults; the file was moved aside
+  NelzeCist,  // exists but cannot be opened: defaults; the file is left as it is
 };
 
-// Reads `cesta` into the record (defaults first). A file that is not well-formed XML is kept
-// beside as `cesta` + ".poskozeny" so nothing is lost silently.
-TStavNacteni NactiNastaveniZeSouboru(const QString& cesta, TNastaveni& n, TRozmeryOkna& okno);
+// Reads `cesta` into the record (defaults first). A damaged file is kept beside under a name
+// that replaces no older copy ("App.Config.poskozeny", ".poskozeny.1", ...), so nothing is
+// lost silently. For Poskozeny and NelzeCist `zprava` gets the Czech text to show the user
+// ("Soubor App.Config byl poškozen, uložen jako App.Config.poskozeny.").
+TStavNacteni NactiNastaveniZeSouboru(const QString& cesta, TNastaveni& n, TRozmeryOkna& okno,
+                                     QString* zprava = nullptr);
 
 // Writes the settings file whole. Elements of the old file that this program does not write
-// (such as CheckNewVersion) are kept after its own. Returns false with a Czech message.
+// (such as CheckNewVersion) are kept after its own. A file that exists but cannot be read is
+// not replaced, as its content would be lost. Returns false with a Czech message.
 bool UlozNastaveniDoSouboru(const QString& cesta, const TNastaveni& n, const TRozmeryOkna& okno,
                             QString* chyba = nullptr);
 

@@ -1,44 +1,72 @@
 #include "course/ChybneOdpovedi.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <cstring>
 #include <string>
 
+#include "platform/SpravaSouboru.h"
 #include "platform/XmlSoubor.h"
 
 namespace kvizel {
 
-QString CestaPoskozenehoSouboru(const QString& cesta) {
-  const QString pripona = QStringLiteral(".xml");
-  const QString zaklad = cesta.endsWith(pripona) ? cesta.chopped(pripona.size()) : cesta;
-  return zaklad + QStringLiteral(".poskozeny.xml");
+namespace {
+
+// The wrong-answer file belongs to its course directory; a link out of it is neither read nor
+// written, or the program would rewrite a file anywhere.
+bool VedeVen(const QString& cesta) {
+  const QFileInfo info(cesta);
+  return (info.exists() || info.isSymLink()) && !LeziUvnitr(cesta, info.absolutePath());
 }
 
-TStavSouboruChyb NactiSouborChyb(pugi::xml_document& doc, const QString& cesta, QString* duvod) {
-  QFile soubor(cesta);
-  if (!soubor.exists()) return TStavSouboruChyb::Chybi;
-  if (!soubor.open(QIODevice::ReadOnly)) {
-    if (duvod) *duvod = Text("soubor nelze otevřít (%1)").arg(soubor.errorString());
+}  // namespace
+
+QString CestaPoskozenehoSouboru(const QString& cesta) {
+  return CestaOdlozeneho(cesta, 0);
+}
+
+TStavSouboruChyb NactiSouborChyb(pugi::xml_document& doc, const QString& cesta, QString* duvod,
+                                 QString* upozorneni) {
+  doc.reset();
+  if (VedeVen(cesta)) {
+    if (duvod) *duvod = Text("soubor je odkaz mimo adresář kurzu");
     return TStavSouboruChyb::NelzeCist;
   }
-  const QByteArray obsah = soubor.readAll();
-  soubor.close();
   QString proc;
-  if (NactiXmlText(doc, obsah, &proc)) return TStavSouboruChyb::Nacteno;
-
+  switch (CtiXml(doc, cesta, NejvetsiChybneOdpovedi, &proc)) {
+    case TVysledekCteni::Nacteno: return TStavSouboruChyb::Nacteno;
+    case TVysledekCteni::Chybi: return TStavSouboruChyb::Chybi;
+    case TVysledekCteni::NelzeCist:
+      if (duvod) *duvod = proc;
+      return TStavSouboruChyb::NelzeCist;
+    case TVysledekCteni::Poskozeny: break;
+  }
   doc.reset();
-  const QString odlozeny = CestaPoskozenehoSouboru(cesta);
-  QFile::remove(odlozeny);
-  if (QFile::rename(cesta, odlozeny)) proc += Text("; odložen jako %1").arg(odlozeny);
+  QString neslo;
+  const QString odlozeny = OdlozPoskozenySoubor(cesta, &neslo);
+  if (!odlozeny.isEmpty()) {
+    proc += Text("; odložen jako %1").arg(odlozeny);
+    if (upozorneni)
+      *upozorneni = Text("Soubor %1 byl poškozen, uložen jako %2.")
+                        .arg(QFileInfo(cesta).fileName(), QFileInfo(odlozeny).fileName());
+  } else {
+    proc += QStringLiteral("; ") + neslo;
+  }
   if (duvod) *duvod = proc;
   return TStavSouboruChyb::Poskozeny;
 }
 
 bool UlozChybneOdpovedi(const QString& cesta, int skupina, const std::vector<QString>& chybneCisla,
-                        QString* chyba) {
+                        QString* chyba, QString* upozorneni) {
+  if (upozorneni) upozorneni->clear();
+  if (VedeVen(cesta)) {
+    if (chyba)
+      *chyba =
+          Text("Soubor %1 je odkaz mimo adresář kurzu, chybné odpovědi se neuloží.").arg(cesta);
+    return false;
+  }
   pugi::xml_document doc;
   QString duvod;
-  switch (NactiSouborChyb(doc, cesta, &duvod)) {
+  switch (NactiSouborChyb(doc, cesta, &duvod, upozorneni)) {
     case TStavSouboruChyb::Nacteno: break;
     case TStavSouboruChyb::NelzeCist:
       // Writing over a file we cannot read would lose the other groups' records.

@@ -1,5 +1,6 @@
 #include "course/CteniKurzu.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -11,6 +12,7 @@
 
 #include "course/ChybneOdpovedi.h"
 #include "platform/CeleCislo.h"
+#include "platform/SpravaSouboru.h"
 #include "platform/XmlSoubor.h"
 
 namespace kvizel {
@@ -29,14 +31,6 @@ pugi::xml_node DalsiPrvek(pugi::xml_node n) {
   n = n.next_sibling();
   while (n && n.type() != pugi::node_element) n = n.next_sibling();
   return n;
-}
-
-QString TextAtributu(pugi::xml_node n, const char* jmeno) {
-  return QString::fromUtf8(n.attribute(jmeno).value());
-}
-
-std::optional<int> CisloAtributu(pugi::xml_node n, const char* jmeno) {
-  return CeleCislo(n.attribute(jmeno).value());
 }
 
 QString ChybaSouboru(const QString& cesta, const QString& co) {
@@ -99,7 +93,7 @@ THlavickaKurzu NactiHlavickuKurzu(const QString& adresarKurzu, const QString& so
   const QString cesta = adresarKurzu + soubor + QStringLiteral(".xml");
   pugi::xml_document doc;
   QString duvod;
-  if (!NactiXml(doc, cesta, &duvod)) {
+  if (!NactiXml(doc, cesta, NejvetsiSouborKurzu, &duvod)) {
     h.Chyba = ChybaSouboru(cesta, duvod);
     return h;
   }
@@ -176,7 +170,7 @@ namespace {
 // the file cannot be read or has none.
 pugi::xml_node OtevriSkupiny(pugi::xml_document& doc, const QString& cesta, QString* chyba) {
   QString duvod;
-  if (!NactiXml(doc, cesta, &duvod)) {
+  if (!NactiXml(doc, cesta, NejvetsiSouborKurzu, &duvod)) {
     *chyba = ChybaSouboru(cesta, duvod);
     return {};
   }
@@ -269,7 +263,11 @@ QString CestaObrazku(const QString& adresarKurzu, const QString& cislo) {
   if (cislo.isEmpty() || cislo.contains(QLatin1Char('/')) || cislo.contains(QLatin1Char('\\')) ||
       cislo.contains(QLatin1String("..")) || cislo.contains(QChar(u'\0')))
     return {};
-  return adresarKurzu + cislo + QStringLiteral(".jpg");
+  const QString cesta = adresarKurzu + cislo + QStringLiteral(".jpg");
+  // A picture that is a link out of the course shows nothing rather than a file from anywhere.
+  const QFileInfo info(cesta);
+  if ((info.exists() || info.isSymLink()) && !LeziUvnitr(cesta, adresarKurzu)) return {};
+  return cesta;
 }
 
 }  // namespace kvizel

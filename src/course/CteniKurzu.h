@@ -71,7 +71,7 @@ TOtazkyTestu NactiVybraneOtazky(const QString& adresarKurzu,
                                 const QString& soubor = QStringLiteral("otazky"));
 
 // The picture file of a question, or empty when cislo is empty or could name a file outside
-// the course directory ("/", "\\", "..", NUL).
+// the course directory ("/", "\\", "..", NUL), or when the file is a link leading out of it.
 QString CestaObrazku(const QString& adresarKurzu, const QString& cislo);
 
 }  // namespace kvizel

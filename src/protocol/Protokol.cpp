@@ -18,10 +18,6 @@ void PridejAtribut(pugi::xml_node prvek, const char* nazev, int hodnota) {
   prvek.append_attribute(nazev).set_value(QByteArray::number(hodnota).constData());
 }
 
-QString Atribut(pugi::xml_node prvek, const char* nazev) {
-  return QString::fromUtf8(prvek.attribute(nazev).value());
-}
-
 void SestavDokument(pugi::xml_document& doc, const TProtokol& p) {
   PridejDeklaraci(doc);
   pugi::xml_node koren = doc.append_child("Kvizel");
@@ -72,8 +68,9 @@ bool CtiCislo(pugi::xml_node otazka, const char* nazev, int& cil, QString* chyba
     return true;
   }
   if (chyba)
-    *chyba = Text("Otázka %1 má neplatnou hodnotu %2: „%3“.")
-                 .arg(Atribut(otazka, "cislo"), QString::fromUtf8(nazev), QString::fromUtf8(text));
+    *chyba =
+        Text("Otázka %1 má neplatnou hodnotu %2: „%3“.")
+            .arg(TextAtributu(otazka, "cislo"), QString::fromUtf8(nazev), QString::fromUtf8(text));
   return false;
 }
 
@@ -94,7 +91,7 @@ bool UlozProtokol(const QString& cesta, const TProtokol& p, QString* chyba) {
 bool NactiProtokol(const QString& cesta, TProtokol& p, QString* chyba) {
   pugi::xml_document doc;
   QString duvod;
-  if (!NactiXml(doc, cesta, &duvod)) {
+  if (!NactiXml(doc, cesta, NejvetsiProtokol, &duvod)) {
     if (chyba) *chyba = Text("Soubor protokolu %1 nelze načíst: %2.").arg(cesta, duvod);
     return false;
   }
@@ -106,43 +103,43 @@ bool NactiProtokol(const QString& cesta, TProtokol& p, QString* chyba) {
   }
 
   TProtokol novy;
-  novy.Nadpis = Atribut(test, "nadpis");
-  novy.Verze = Atribut(test, "verze");
+  novy.Nadpis = TextAtributu(test, "nadpis");
+  novy.Verze = TextAtributu(test, "verze");
   const pugi::xml_node z = test.child("zpracovani");
   novy.MaZpracovani = static_cast<bool>(z);
-  novy.Jmeno = Atribut(z, "jmeno");
-  novy.Datum = Atribut(z, "datum");
-  novy.Zahajeno = Atribut(z, "zahajeno");
-  novy.Ukonceno = Atribut(z, "ukonceno");
-  novy.DobaTestu = Atribut(z, "dobaTestu");
-  novy.DobaZpracovani = Atribut(z, "dobaZpracovani");
+  novy.Jmeno = TextAtributu(z, "jmeno");
+  novy.Datum = TextAtributu(z, "datum");
+  novy.Zahajeno = TextAtributu(z, "zahajeno");
+  novy.Ukonceno = TextAtributu(z, "ukonceno");
+  novy.DobaTestu = TextAtributu(z, "dobaTestu");
+  novy.DobaZpracovani = TextAtributu(z, "dobaZpracovani");
   const pugi::xml_node pocet = test.child("pocet");
   novy.MaPocet = static_cast<bool>(pocet);
-  novy.PocetOtazek = Atribut(pocet, "otazek");
-  novy.SpravnychOdpovedi = Atribut(pocet, "spravnychOdpovedi");
+  novy.PocetOtazek = TextAtributu(pocet, "otazek");
+  novy.SpravnychOdpovedi = TextAtributu(pocet, "spravnychOdpovedi");
   const pugi::xml_node u = test.child("uspesnost");
   novy.MaUspesnost = static_cast<bool>(u);
-  novy.Pozadovano = Atribut(u, "pozadovano");
-  novy.Dosazeno = Atribut(u, "dosazeno");
-  novy.Vysledek = Atribut(u, "vysledek");
+  novy.Pozadovano = TextAtributu(u, "pozadovano");
+  novy.Dosazeno = TextAtributu(u, "dosazeno");
+  novy.Vysledek = TextAtributu(u, "vysledek");
 
   const pugi::xml_node otazky = koren.child("testoveOtazky");
   novy.MaOtazky = static_cast<bool>(otazky);
   for (pugi::xml_node otazka : otazky.children()) {
     if (otazka.type() != pugi::node_element) continue;
     TProtokolOtazka o;
-    o.Cislo = Atribut(otazka, "cislo");
-    o.Popis = Atribut(otazka, "popis");
+    o.Cislo = TextAtributu(otazka, "cislo");
+    o.Popis = TextAtributu(otazka, "popis");
     if (!CtiCislo(otazka, "vybrano", o.Vybrano, chyba) ||
         !CtiCislo(otazka, "spravne", o.Spravne, chyba))
       return false;
-    o.Obrazek = CeleCislo(otazka.attribute("obrazek").value()).value_or(-1);
+    o.Obrazek = CisloAtributu(otazka, "obrazek").value_or(-1);
     // Answers go by position, whatever their id says; a fourth has no place in the protocol.
     size_t i = 0;
     for (pugi::xml_node odpoved : otazka.children()) {
       if (odpoved.type() != pugi::node_element) continue;
       if (i == o.Odpovedi.size()) break;
-      o.Odpovedi[i++] = Atribut(odpoved, "popis");
+      o.Odpovedi[i++] = TextAtributu(odpoved, "popis");
     }
     novy.Otazky.push_back(std::move(o));
   }

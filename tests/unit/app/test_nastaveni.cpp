@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -170,18 +171,74 @@ TEST_F(Nastaveni, HodnotyNaHranach) {
   }
 }
 
-TEST_F(Nastaveni, PoskozenySouborSeOdlozi) {
-  const QByteArray spatne[] = {QByteArray(), QByteArray("\x00\xFF\xFE garbage", 12),
-                               QByteArray("<Kvizel><vyuka>"), QByteArray("nic")};
-  for (const QByteArray& obsah : spatne) {
-    zapis(obsah);
-    EXPECT_EQ(NactiNastaveniZeSouboru(soubor(), n, o), TStavNacteni::Poskozeny);
+// Each damaged file is kept under a name of its own: a second one used to replace the first.
+TEST_F(Nastaveni, PoskozenySouborSeOdloziVedleStarsich) {
+  const QByteArray spatne[] = {
+      QByteArray(), QByteArray("\x00\xFF\xFE garbage", 12), QByteArray("<Kvizel><vyuka>"),
+      QByteArray("nic"),
+      // nested too deep; writing it back used to grow with the square
+      QByteArray("<a>").repeated(10000) + QByteArray("</a>").repeated(10000),
+      // larger than a settings file may be
+      "<Kvizel>" + QByteArray(5 << 20, ' ') + "</Kvizel>"};
+  const QStringList odlozene = {
+      QStringLiteral("App.Config.poskozeny"),   QStringLiteral("App.Config.poskozeny.1"),
+      QStringLiteral("App.Config.poskozeny.2"), QStringLiteral("App.Config.poskozeny.3"),
+      QStringLiteral("App.Config.poskozeny.4"), QStringLiteral("App.Config.poskozeny.5")};
+  for (int i = 0; i < int(std::size(spatne)); ++i) {
+    SCOPED_TRACE(i);
+    zapis(spatne[i]);
+    n.VybranyKurz = 2;
+    QString zprava;
+    EXPECT_EQ(NactiNastaveniZeSouboru(soubor(), n, o, &zprava), TStavNacteni::Poskozeny);
     EXPECT_EQ(n.VybranyKurz, -1);
     EXPECT_FALSE(QFile::exists(soubor()));
-    QFile stranou(soubor() + QStringLiteral(".poskozeny"));
+    EXPECT_EQ(
+        zprava,
+        QString::fromUtf8("Soubor App.Config byl poškozen, uložen jako %1.").arg(odlozene[i]));
+    QFile stranou(dir.filePath(odlozene[i]));
     ASSERT_TRUE(stranou.open(QIODevice::ReadOnly));
-    EXPECT_EQ(stranou.readAll(), obsah);
+    EXPECT_EQ(stranou.readAll(), spatne[i]);
   }
+  // Only the newest five stay.
+  EXPECT_FALSE(QFile::exists(dir.filePath(odlozene[0])));
+  EXPECT_TRUE(QFile::exists(dir.filePath(odlozene[1])));
+}
+
+TEST_F(Nastaveni, NekonecnyOdkazSeNecteDonekonecna) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), soubor()));
+  EXPECT_EQ(NactiNastaveniZeSouboru(soubor(), n, o), TStavNacteni::Poskozeny);
+  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("App.Config.poskozeny"))).isSymLink());
+}
+
+// A file that cannot be opened used to be taken for a damaged one, moved and reset.
+TEST_F(Nastaveni, NecitelnySouborZustaneAUzivatelSeToDozvi) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("App.Config")));
+  QString zprava;
+  EXPECT_EQ(NactiNastaveniZeSouboru(soubor(), n, o, &zprava), TStavNacteni::NelzeCist);
+  EXPECT_TRUE(zprava.startsWith(QString::fromUtf8("Soubor App.Config nelze přečíst")))
+      << zprava.toStdString();
+  EXPECT_TRUE(QFileInfo(soubor()).isDir());
+  EXPECT_FALSE(QFile::exists(soubor() + QStringLiteral(".poskozeny")));
+
+  if (geteuid() == 0) return;  // root reads every file
+  ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("App.Config")));
+  zapisKoren("<vyuka><vybranyKurz>2</vybranyKurz></vyuka>");
+  const QByteArray puvodni = cti();
+  ASSERT_TRUE(QFile::setPermissions(soubor(), QFileDevice::WriteOwner));
+  EXPECT_EQ(NactiNastaveniZeSouboru(soubor(), n, o), TStavNacteni::NelzeCist);
+  QString chyba;
+  EXPECT_FALSE(UlozNastaveniDoSouboru(soubor(), n, o, &chyba));
+  EXPECT_FALSE(chyba.isEmpty());
+  ASSERT_TRUE(QFile::setPermissions(soubor(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  EXPECT_EQ(cti(), puvodni);
+}
+
+TEST_F(Nastaveni, NecitelnySouborSeUlozenimNeprepise) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("App.Config")));
+  QString chyba;
+  EXPECT_FALSE(UlozNastaveniDoSouboru(soubor(), n, o, &chyba));
+  EXPECT_TRUE(chyba.startsWith(QStringLiteral("Soubor ") + soubor())) << chyba.toStdString();
+  EXPECT_TRUE(QFileInfo(soubor()).isDir());
 }
 
 TEST_F(Nastaveni, JinyKorenAVelkySouborSeCtouBezPadu) {
@@ -189,15 +246,14 @@ TEST_F(Nastaveni, JinyKorenAVelkySouborSeCtouBezPadu) {
   EXPECT_EQ(NactiNastaveniZeSouboru(soubor(), n, o), TStavNacteni::Nacteno);
   EXPECT_EQ(n.VybranyKurz, 2);
 
-  // 10 MB of nested elements.
+  // 10 MB of nested elements: over the size cap, kept aside.
   QByteArray velky = "<Kvizel>";
   for (int i = 0; i < 1450000; ++i) velky += "<a>";
   for (int i = 0; i < 1450000; ++i) velky += "</a>";
   ASSERT_GE(velky.size(), 10'000'000);
   velky += "<vyuka><vybranyKurz>1</vybranyKurz></vyuka></Kvizel>";
   zapis(velky);
-  const TStavNacteni s = NactiNastaveniZeSouboru(soubor(), n, o);
-  EXPECT_TRUE(s == TStavNacteni::Nacteno || s == TStavNacteni::Poskozeny);
+  EXPECT_EQ(NactiNastaveniZeSouboru(soubor(), n, o), TStavNacteni::Poskozeny);
 }
 
 TEST_F(Nastaveni, UlozeniZachovaCiziPrvky) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "Pomocne.h"
 #include "course/ChybneOdpovedi.h"
@@ -170,21 +171,75 @@ TEST(UlozChybneOdpovedi, CiziKorenDeklaraceAVadnyPocetSePouziji) {
   EXPECT_EQ(v.Otazky[0].Cislo, QStringLiteral("Č1"));
 }
 
-TEST(UlozChybneOdpovedi, PoskozenySouborJdeStranouANapiseSeNovy) {
+// An older copy of a damaged file used to be replaced by the next one.
+TEST(UlozChybneOdpovedi, PoskozenySouborJdeStranouVedleStarsiKopieANapiseSeNovy) {
   TDocasnyKurz k;
   k.Zapis(QStringLiteral("otazky_err.poskozeny.xml"), "starý");
-  k.Zapis(kSoubor, "<chybneOdpovedi><skupina id=\"0\">");
-  ASSERT_TRUE(UlozChybneOdpovedi(k.Cesta(kSoubor), 1, Cisla({"9"})));
-  EXPECT_EQ(k.Precti(QStringLiteral("otazky_err.poskozeny.xml")),
-            QByteArray("<chybneOdpovedi><skupina id=\"0\">"));
-  EXPECT_EQ(k.Precti(kSoubor), Soubor({
-                                   "<?xml version=\"1.0\" encoding=\"utf-8\"?>",
-                                   "<chybneOdpovedi>",
-                                   "  <skupina id=\"1\" pocet=\"1\">",
-                                   "    <otazka cislo=\"9\" />",
-                                   "  </skupina>",
-                                   "</chybneOdpovedi>",
-                               }));
+  struct P {
+    QByteArray obsah;
+    const char* odlozen;
+  };
+  const P pripady[] = {
+      {"<chybneOdpovedi><skupina id=\"0\">", "otazky_err.poskozeny.1.xml"},
+      // generated, not stored: nested too deep to be read or written back in linear time
+      {QByteArray("<chybneOdpovedi>") + QByteArray("<a>").repeated(20000) +
+           QByteArray("</a>").repeated(20000) + "</chybneOdpovedi>",
+       "otazky_err.poskozeny.2.xml"},
+  };
+  for (const P& p : pripady) {
+    k.Zapis(kSoubor, p.obsah);
+    QString upozorneni;
+    ASSERT_TRUE(UlozChybneOdpovedi(k.Cesta(kSoubor), 1, Cisla({"9"}), nullptr, &upozorneni));
+    EXPECT_EQ(upozorneni, QString::fromUtf8("Soubor otazky_err.xml byl poškozen, uložen jako %1.")
+                              .arg(QString::fromUtf8(p.odlozen)));
+    EXPECT_EQ(k.Precti(QString::fromUtf8(p.odlozen)), p.obsah);
+    EXPECT_EQ(k.Precti(kSoubor), Soubor({
+                                     "<?xml version=\"1.0\" encoding=\"utf-8\"?>",
+                                     "<chybneOdpovedi>",
+                                     "  <skupina id=\"1\" pocet=\"1\">",
+                                     "    <otazka cislo=\"9\" />",
+                                     "  </skupina>",
+                                     "</chybneOdpovedi>",
+                                 }));
+  }
+  EXPECT_EQ(k.Precti(QStringLiteral("otazky_err.poskozeny.xml")), QByteArray("starý"));
+}
+
+// A wrong-answer file that is a link out of the course used to make the program rewrite the
+// target.
+TEST(UlozChybneOdpovedi, OdkazMimoKurzSeOdmitneANicNezapise) {
+  TDocasnyKurz k;
+  QTemporaryDir venku;
+  const QString cil = venku.filePath(QStringLiteral("cizi.xml"));
+  {
+    QFile f(cil);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kSkupiny0a2);
+  }
+  const QString visici = venku.filePath(QStringLiteral("nove.xml"));
+  for (const QString& kam : {cil, visici}) {
+    SCOPED_TRACE(kam.toStdString());
+    QFile::remove(k.Cesta(kSoubor));
+    ASSERT_TRUE(QFile::link(kam, k.Cesta(kSoubor)));
+    QString chyba;
+    EXPECT_FALSE(UlozChybneOdpovedi(k.Cesta(kSoubor), 0, Cisla({"1"}), &chyba));
+    EXPECT_EQ(chyba, QString::fromUtf8(
+                         "Soubor %1 je odkaz mimo adresář kurzu, chybné odpovědi se neuloží.")
+                         .arg(k.Cesta(kSoubor)));
+    pugi::xml_document doc;
+    EXPECT_EQ(NactiSouborChyb(doc, k.Cesta(kSoubor)), TStavSouboruChyb::NelzeCist);
+    EXPECT_TRUE(QFileInfo(k.Cesta(kSoubor)).isSymLink());
+  }
+  QFile f(cil);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), kSkupiny0a2);
+  EXPECT_FALSE(QFile::exists(visici));
+
+  // A link to a file inside the course is used.
+  QFile::remove(k.Cesta(kSoubor));
+  k.Zapis(QStringLiteral("jinak.xml"), kSkupiny0a2);
+  ASSERT_TRUE(QFile::link(k.Cesta(QStringLiteral("jinak.xml")), k.Cesta(kSoubor)));
+  EXPECT_TRUE(UlozChybneOdpovedi(k.Cesta(kSoubor), 4, Cisla({"1"})));
 }
 
 TEST(UlozChybneOdpovedi, NelzeCistNeboZapsatVraciZpravu) {

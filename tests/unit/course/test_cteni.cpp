@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "Pomocne.h"
 #include "course/CteniKurzu.h"
@@ -77,11 +78,13 @@ TEST(NactiHlavickuKurzu, BezSouboruChybNebosPoskozenymMajiVsechnySkupinyNulu) {
     ASSERT_TRUE(h.Uspech) << h.Chyba.toStdString();
     ASSERT_EQ(h.Skupiny.size(), 4u);
     for (const TSkupinaVSouboru& g : h.Skupiny) EXPECT_EQ(g.PocetChyb, 0);
-    // A broken file is put aside (replacing an older copy) so that the next save starts afresh.
+    // A broken file is put aside, beside an older copy, so that the next save starts afresh.
     EXPECT_FALSE(k.Existuje(QStringLiteral("otazky_err.xml")));
     EXPECT_EQ(
-        k.Precti(QStringLiteral("otazky_err.poskozeny.xml")),
+        k.Precti(QStringLiteral("otazky_err.poskozeny.1.xml")),
         poskozeny ? QByteArray("<chybneOdpovedi><skupina id=\"0\" pocet=\"3\">") : QByteArray());
+    EXPECT_EQ(k.Precti(QStringLiteral("otazky_err.poskozeny.xml")),
+              poskozeny ? QByteArray("starší") : QByteArray());
   }
 }
 
@@ -136,28 +139,35 @@ TEST(NactiHlavickuKurzu, VadnySouborSeZastaviSeZpravouASkupinamiDoChyby) {
 
 TEST(NactiHlavickuKurzu, PodivnyAleCitelnyObsah) {
   // Text, comments and processing instructions between groups are not groups; a group nested
-  // very deeply and invalid UTF-8 do no harm; a hostile total of quotas does not overflow.
-  QByteArray hluboko;
-  for (int i = 0; i < 100000; ++i) hluboko += "<a>";
-  for (int i = 0; i < 100000; ++i) hluboko += "</a>";
-  const QByteArray obsah =
-      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1250\"?>"
-      "<jiny nadpis=\"\xC5\xA0patn\xFF\" verze=\"1\">" +
-      QByteArray(kTest) +
-      "<skupinyOtazek> volný text <!-- komentář --><?pi x?>"
-      "<skupina id=\"0\" popis=\"P\" pocetOtazek=\"1\" otazekProTest=\"2147483647\">" +
-      hluboko +
-      "</skupina> další text <skupina id=\"1\" pocetOtazek=\"1\" otazekProTest=\"1\"/>"
-      "</skupinyOtazek></jiny>";
-  TDocasnyKurz k;
-  k.Zapis(QStringLiteral("otazky.xml"), obsah);
-  const THlavickaKurzu h = NactiHlavickuKurzu(k.Adresar());
-  ASSERT_TRUE(h.Uspech) << h.Chyba.toStdString();
-  EXPECT_EQ(h.Nadpis, QStringLiteral("Špatn") + QChar(QChar::ReplacementCharacter));
-  ASSERT_EQ(h.Skupiny.size(), 2u);
-  EXPECT_EQ(h.Skupiny[1].ID, 1);
-  EXPECT_EQ(h.Skupiny[1].Popis, QString());
-  EXPECT_EQ(h.CelkemOtazekTestu, 2147483647);
+  // deeply and invalid UTF-8 do no harm; a hostile total of quotas does not overflow. Nesting
+  // beyond the limit makes the file damaged.
+  for (const int hloubka : {200, 100000}) {
+    const QByteArray hluboko =
+        QByteArray("<a>").repeated(hloubka) + QByteArray("</a>").repeated(hloubka);
+    const QByteArray obsah =
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1250\"?>"
+        "<jiny nadpis=\"\xC5\xA0patn\xFF\" verze=\"1\">" +
+        QByteArray(kTest) +
+        "<skupinyOtazek> volný text <!-- komentář --><?pi x?>"
+        "<skupina id=\"0\" popis=\"P\" pocetOtazek=\"1\" otazekProTest=\"2147483647\">" +
+        hluboko +
+        "</skupina> další text <skupina id=\"1\" pocetOtazek=\"1\" otazekProTest=\"1\"/>"
+        "</skupinyOtazek></jiny>";
+    TDocasnyKurz k;
+    k.Zapis(QStringLiteral("otazky.xml"), obsah);
+    const THlavickaKurzu h = NactiHlavickuKurzu(k.Adresar());
+    if (hloubka > 256) {
+      EXPECT_FALSE(h.Uspech);
+      EXPECT_TRUE(h.Chyba.contains(QString::fromUtf8("vnořeny"))) << h.Chyba.toStdString();
+      continue;
+    }
+    ASSERT_TRUE(h.Uspech) << h.Chyba.toStdString();
+    EXPECT_EQ(h.Nadpis, QStringLiteral("Špatn") + QChar(QChar::ReplacementCharacter));
+    ASSERT_EQ(h.Skupiny.size(), 2u);
+    EXPECT_EQ(h.Skupiny[1].ID, 1);
+    EXPECT_EQ(h.Skupiny[1].Popis, QString());
+    EXPECT_EQ(h.CelkemOtazekTestu, 2147483647);
+  }
 }
 
 TEST(NactiOtazkySkupiny, VsechnyOtazkySkupinyVPoradiSouboru) {
@@ -338,5 +348,27 @@ TEST(CestaObrazku, JenUvnitrAdresareKurzu) {
         P{QStringLiteral("a\\b"), QString()},
         P{QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"), QString()}}) {
     EXPECT_EQ(CestaObrazku(a, p.cislo), p.cesta) << p.cislo.toStdString();
+  }
+}
+
+// A picture that is a link used to show a file from anywhere.
+TEST(CestaObrazku, OdkazMimoKurzJakoBySouborChybel) {
+  TDocasnyKurz k;
+  QTemporaryDir venku;
+  const QString cizi = venku.filePath(QStringLiteral("cizi.jpg"));
+  QFile(cizi).open(QIODevice::WriteOnly);
+  k.Zapis(QStringLiteral("1.jpg"), "jpeg");
+  ASSERT_TRUE(QFile::link(cizi, k.Cesta(QStringLiteral("2.jpg"))));
+  ASSERT_TRUE(QFile::link(k.Cesta(QStringLiteral("1.jpg")), k.Cesta(QStringLiteral("3.jpg"))));
+  ASSERT_TRUE(
+      QFile::link(venku.filePath(QStringLiteral("neni.jpg")), k.Cesta(QStringLiteral("4.jpg"))));
+  struct P {
+    const char* cislo;
+    bool cesta;
+  };
+  for (const P& p : {P{"1", true}, P{"2", false}, P{"3", true}, P{"4", false}, P{"5", true}}) {
+    const QString c = CestaObrazku(k.Adresar(), QString::fromUtf8(p.cislo));
+    EXPECT_EQ(c, p.cesta ? k.Cesta(QString::fromUtf8(p.cislo) + QStringLiteral(".jpg")) : QString())
+        << p.cislo;
   }
 }

@@ -198,6 +198,16 @@ TEST(Protokol, CteniSelzeSCeskouZpravou) {
     EXPECT_TRUE(chyba.contains(Text(p.zprava))) << chyba.toStdString();
     EXPECT_EQ(protokol.Nadpis, Text("beze změny"));
   }
+
+  // Larger than an exchange file can be, or a link to an endless device: refused, read bounded.
+  Zapis(cesta, "<Kvizel><test nadpis='" + QByteArray(NejvetsiProtokol, 'x') + "'/></Kvizel>");
+  QString chyba;
+  TProtokol protokol;
+  EXPECT_FALSE(NactiProtokol(cesta, protokol, &chyba));
+  EXPECT_TRUE(chyba.contains(Text("větší než 4 MB"))) << chyba.toStdString();
+  QFile::remove(cesta);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), cesta));
+  EXPECT_FALSE(NactiProtokol(cesta, protokol, &chyba));
 }
 
 TEST(Protokol, ZapisDoNezapisovatelnehoAdresareSelze) {
