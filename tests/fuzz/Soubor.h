@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// Inputs up to 1 MB: enough for every file format's structure, small enough for many runs.
+inline constexpr size_t NejvetsiVstupFuzzeru = 1 << 20;
+
 // The fuzzed bytes as a file in a directory of their own, as the readers expect them.
 struct TFuzzSoubor {
   QTemporaryDir adresar;

@@ -7,6 +7,7 @@
 using namespace kvizel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t velikost) {
+  if (velikost > NejvetsiVstupFuzzeru) return 0;
   static TFuzzSoubor soubor;
   // The same bytes as the content file and as the wrong-answer file.
   soubor.Zapis(QStringLiteral("kt/otazky.xml"), data, velikost);

@@ -6,6 +6,7 @@
 using namespace kvizel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t velikost) {
+  if (velikost > NejvetsiVstupFuzzeru) return 0;
   static TFuzzSoubor soubor;
   const QString cesta = soubor.Zapis(QStringLiteral("KvizelProtokol.xml"), data, velikost);
   TProtokol p;
