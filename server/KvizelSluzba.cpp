@@ -365,34 +365,37 @@ void NastavObsluhu(httplib::Server& server, TSluzba& sluzba) {
     }
   });
 
-  server.Get(R"(/kvizel/download/(.+))",
-             [&sluzba](const httplib::Request& req, httplib::Response& res) {
-               const std::string cesta = req.matches[1];
-               res.status = 404;
-               res.set_content("Soubor nenalezen\n", "text/plain; charset=utf-8");
-               if (!BezpecnaCesta(cesta)) return;
-               const auto lomitko = cesta.find('/');
-               if (lomitko == std::string::npos) {
-                 // <balicek>.ini
-                 if (cesta.size() <= 4 || cesta.compare(cesta.size() - 4, 4, ".ini") != 0) return;
-                 const std::string balicek = cesta.substr(0, cesta.size() - 4);
-                 if (!ZnamyBalicek(balicek) || !fs::is_directory(sluzba.Volby().Balicky / balicek))
-                   return;
-                 sluzba.ZapisSeznam(balicek);
-                 if (auto obsah = PrectiSoubor(sluzba.Volby().Balicky / cesta)) {
-                   res.status = 200;
-                   res.set_content(*obsah, "text/plain; charset=utf-8");
-                 }
-                 return;
-               }
-               const std::string balicek = cesta.substr(0, lomitko);
-               const std::string soubor = cesta.substr(lomitko + 1);
-               if (SkrytyNeboDocasny(fs::path(soubor))) return;
-               if (auto obsah = PrectiSoubor(sluzba.Volby().Balicky / balicek / soubor)) {
-                 res.status = 200;
-                 PosliSoubor(sluzba, *obsah, sluzba.PoradiSouboru(balicek, soubor), res);
-               }
-             });
+  server.Get(
+      R"(/kvizel/download/(.+))", [&sluzba](const httplib::Request& req, httplib::Response& res) {
+        auto nenalezeno = [&res] {
+          res.status = 404;
+          res.set_content("Soubor nenalezen\n", "text/plain; charset=utf-8");
+        };
+        const std::string cesta = req.matches[1];
+        if (!BezpecnaCesta(cesta)) return nenalezeno();
+        const fs::path& koren = sluzba.Volby().Balicky;
+        const auto lomitko = cesta.find('/');
+        if (lomitko == std::string::npos) {
+          // <balicek>.ini, written afresh so it follows the package directory.
+          const bool ini = cesta.size() > 4 && cesta.compare(cesta.size() - 4, 4, ".ini") == 0;
+          const std::string balicek = ini ? cesta.substr(0, cesta.size() - 4) : std::string();
+          if (!ini || !ZnamyBalicek(balicek) || !fs::is_directory(koren / balicek)) {
+            return nenalezeno();
+          }
+          sluzba.ZapisSeznam(balicek);
+          if (auto obsah = PrectiSoubor(koren / cesta)) {
+            return res.set_content(*obsah, "text/plain; charset=utf-8");
+          }
+          return nenalezeno();
+        }
+        const std::string balicek = cesta.substr(0, lomitko);
+        const std::string soubor = cesta.substr(lomitko + 1);
+        if (!ZnamyBalicek(balicek)) return nenalezeno();
+        if (auto obsah = PrectiSoubor(koren / balicek / soubor)) {
+          return PosliSoubor(sluzba, *obsah, sluzba.PoradiSouboru(balicek, soubor), res);
+        }
+        nenalezeno();
+      });
 }
 
 bool CtiVolby(int argc, char** argv, TVolby& v, std::string& chyba) {
@@ -508,21 +511,21 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<httplib::Server> server;
   try {
+    // Made in plain mode too: a web server in front uses the same certificate.
+    TCertifikaty cert = PripravCertifikaty(volby.Stav, volby.Nazvy);
+    if (!volby.CaSoubor.empty()) {
+      const std::string pem = PemCertifikatu(cert.Autorita.Certifikat.get());
+      const fs::path docasny = volby.CaSoubor.string() + ".tmp";
+      std::ofstream f(docasny, std::ios::binary | std::ios::trunc);
+      f << pem;
+      f.close();
+      std::error_code e;
+      fs::rename(docasny, volby.CaSoubor, e);
+      if (!f || e) throw std::runtime_error("Soubor " + volby.CaSoubor.string() + " nelze zapsat.");
+    }
     if (volby.Http) {
       server = std::make_unique<httplib::Server>();
     } else {
-      TCertifikaty cert = PripravCertifikaty(volby.Stav, volby.Nazvy);
-      if (!volby.CaSoubor.empty()) {
-        const std::string pem = PemCertifikatu(cert.Autorita.Certifikat.get());
-        const fs::path docasny = volby.CaSoubor.string() + ".tmp";
-        std::ofstream f(docasny, std::ios::binary | std::ios::trunc);
-        f << pem;
-        f.close();
-        std::error_code e;
-        fs::rename(docasny, volby.CaSoubor, e);
-        if (!f || e)
-          throw std::runtime_error("Soubor " + volby.CaSoubor.string() + " nelze zapsat.");
-      }
       TIdentita identita =
           volby.CiziCertifikat ? CiziIdentita(volby.Nazvy) : std::move(cert.Server);
       server = std::make_unique<httplib::SSLServer>(identita.Certifikat.get(), identita.Klic.get());

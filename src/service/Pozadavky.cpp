@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QUrl>
+#include <chrono>
 #include <mutex>
 #include <string>
 
@@ -37,6 +38,30 @@ CURLcode PridejCA(CURL*, void* sslctx, void* parm) {
     return CURLE_SSL_CACERT_BADFILE;
   }
   return CURLE_OK;
+}
+
+// Read time-out: no byte arrived for this long. curl's own low-speed check averages over
+// several seconds, which would let a stalled transfer hang on long after a fast start.
+struct THlidacCteni {
+  std::chrono::milliseconds Limit{15000};
+  std::chrono::steady_clock::time_point Posledni;
+  curl_off_t Prijato = -1;
+  bool Vyprsel = false;
+};
+
+int HlidejCteni(void* uzivatel, curl_off_t prijato, curl_off_t, curl_off_t, curl_off_t) {
+  auto* h = static_cast<THlidacCteni*>(uzivatel);
+  const auto ted = std::chrono::steady_clock::now();
+  if (prijato != h->Prijato) {
+    h->Prijato = prijato;
+    h->Posledni = ted;
+    return 0;
+  }
+  if (ted - h->Posledni > h->Limit) {
+    h->Vyprsel = true;
+    return 1;
+  }
+  return 0;
 }
 
 QString TextChyby(CURLcode kod, const char* podrobnosti) {
@@ -157,6 +182,7 @@ struct TSpojeni::TCurl {
   curl_slist* Hlavicky = nullptr;
   std::string SouborCA;
   char ChybaText[CURL_ERROR_SIZE] = {};
+  THlidacCteni Hlidac;
   CURLcode PrvniChyba = CURLE_OK;
 
   ~TCurl() {
@@ -168,6 +194,10 @@ struct TSpojeni::TCurl {
   void Nastav(CURLoption volba, V hodnota) {
     const CURLcode kod = curl_easy_setopt(Handle, volba, hodnota);
     if (kod != CURLE_OK && PrvniChyba == CURLE_OK) PrvniChyba = kod;
+  }
+
+  CURLcode Vysledek(CURLcode kod) const {
+    return kod == CURLE_ABORTED_BY_CALLBACK && Hlidac.Vyprsel ? CURLE_OPERATION_TIMEDOUT : kod;
   }
 
   // Fresh options for each request; the live connection stays in the handle.
@@ -186,9 +216,12 @@ struct TSpojeni::TCurl {
     Nastav(CURLOPT_FOLLOWLOCATION, 0L);
     Nastav(CURLOPT_USERAGENT, "Kvizel/" KVIZEL_VERZE);
     Nastav(CURLOPT_CONNECTTIMEOUT_MS, long(p.ConnectMs));
-    // Read time-out: less than one byte a second for that long ends the transfer.
-    Nastav(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    Nastav(CURLOPT_LOW_SPEED_TIME, long(std::max(1, (p.ReadMs + 999) / 1000)));
+    Hlidac = THlidacCteni{};
+    Hlidac.Limit = std::chrono::milliseconds(p.ReadMs);
+    Hlidac.Posledni = std::chrono::steady_clock::now();
+    Nastav(CURLOPT_NOPROGRESS, 0L);
+    Nastav(CURLOPT_XFERINFOFUNCTION, &HlidejCteni);
+    Nastav(CURLOPT_XFERINFODATA, static_cast<void*>(&Hlidac));
     Nastav(CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
     Nastav(CURLOPT_SSL_VERIFYPEER, 1L);
     Nastav(CURLOPT_SSL_VERIFYHOST, 2L);
@@ -235,7 +268,8 @@ TOdpoved TSpojeni::Prikaz(const QByteArray& prikaz, const THlavicky& hlavicky, b
     odpoved.Chyba = TextChyby(c.PrvniChyba, c.ChybaText);
     return odpoved;
   }
-  const CURLcode kod = curl_easy_perform(c.Handle);
+  c.Hlidac.Posledni = std::chrono::steady_clock::now();
+  const CURLcode kod = c.Vysledek(curl_easy_perform(c.Handle));
   curl_easy_getinfo(c.Handle, CURLINFO_RESPONSE_CODE, &odpoved.Kod);
   if (prijem.PrilisVelke) {
     odpoved.Chyba = T("Odpověď služby je příliš velká.");
@@ -284,7 +318,8 @@ TVysledekSouboru TSpojeni::Stahni(const QString& cesta, const QString& soubor) {
     vysledek.Chyba = TextChyby(c.PrvniChyba, c.ChybaText);
     return vysledek;
   }
-  const CURLcode kod = curl_easy_perform(c.Handle);
+  c.Hlidac.Posledni = std::chrono::steady_clock::now();
+  const CURLcode kod = c.Vysledek(curl_easy_perform(c.Handle));
   long http = 0;
   curl_easy_getinfo(c.Handle, CURLINFO_RESPONSE_CODE, &http);
   if (kod != CURLE_OK || http != 200) {
