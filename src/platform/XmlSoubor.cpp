@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <sstream>
 
 #include "platform/CeleCislo.h"
@@ -152,8 +153,15 @@ TVysledekCteni CtiSoubor(const QString& cesta, qint64 nejvetsi, QByteArray& obsa
     if (chyba) *chyba = Text("soubor nelze otevřít (%1)").arg(soubor.errorString());
     return TVysledekCteni::NelzeCist;
   }
-  // The size may change between the look and the read: read one byte past the cap to see.
-  obsah = soubor.read(nejvetsi + 1);
+  // The size may change between the look and the read: read on until the end or one byte past
+  // the cap. Pieces, not one read of the cap: that would allocate the whole cap every time.
+  const qint64 kus = std::clamp<qint64>(info.size() + 1, 4096, 1 << 20);
+  obsah.reserve(qsizetype(info.size() + 1));
+  while (obsah.size() <= nejvetsi) {
+    const QByteArray dalsi = soubor.read(std::min<qint64>(kus, nejvetsi + 1 - obsah.size()));
+    if (dalsi.isEmpty()) break;
+    obsah += dalsi;
+  }
   if (obsah.size() > nejvetsi) {
     obsah.clear();
     if (chyba) *chyba = Text("soubor je větší než %1 MB").arg(MiB(nejvetsi));
