@@ -12,9 +12,28 @@
 #include <pugixml.hpp>
 
 #include "SyntetickyKurz.h"
-#include "app/gui/Stranky.h"
+#include "app/gui/DomovskaStranka.h"
+#include "app/gui/NastaveniOvladac.h"
+#include "app/gui/NastaveniStranka.h"
+#include "app/gui/Panely.h"
+#include "app/gui/Ramecky.h"
 #include "app/gui/uMain.h"
+#include "course/gui/InfoSkupinaPanel.h"
+#include "course/gui/KurzOvladac.h"
+#include "course/gui/VyberSkupinyStranka.h"
+#include "course/gui/VyukaStranka.h"
 #include "platform/TPracovniVlakno.h"
+#include "platform/gui/RamecekPanel.h"
+#include "protocol/gui/PredaniProtokolu.h"
+#include "study/gui/InformaceTestStranka.h"
+#include "study/gui/MsgBoxPanel.h"
+#include "study/gui/Potlesk.h"
+#include "study/gui/RozsahVyukyPanel.h"
+#include "study/gui/TFotoOtazka.h"
+#include "study/gui/TestOvladac.h"
+#include "study/gui/TestStranka.h"
+#include "study/gui/VyhodnoceniStranka.h"
+#include "study/gui/VyukaOvladac.h"
 
 using namespace kvizel;
 
@@ -81,31 +100,31 @@ int main(int argc, char** argv) {
     for (int i = 0; i < behu; ++i) {
       QElapsedTimer t;
       t.start();
-      o.NactiSkupinyOtazek();
+      o.Kurz().NactiSkupinyOtazek();
       Cekej([&] { return Klid(o); });
       skupiny.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     // 2. A 1,000-question group: first page on screen, all pages built, memory.
     for (int i = 0; i < behu; ++i) {
-      o.PrejdiNa(o.tbiVyberSkupiny);
-      o.VyberSkupiny(3);
+      o.PrejdiNa(o.Kurz().tbiVyberSkupiny);
+      o.Kurz().VyberSkupiny(3);
       const long predtim = RezidentniKiB();
       QElapsedTimer t;
       t.start();
-      o.btnZahajeniVyukyClick();
-      Cekej([&] { return Klid(o) && o.tbcMain->currentWidget() == o.tbiOtazky; });
-      o.tbiOtazky->tbcOtazky->currentWidget()->grab();
+      o.Vyuka().btnZahajeniVyukyClick();
+      Cekej([&] { return Klid(o) && o.tbcMain->currentWidget() == o.Kurz().tbiOtazky; });
+      o.Kurz().tbiOtazky->tbcOtazky->currentWidget()->grab();
       prvni.push_back(double(t.nsecsElapsed()) / 1e6);
       // Every page exists when the screen opens; its content is built when first shown.
       pamet.push_back(double(RezidentniKiB() - predtim) / 1024.0);
       // Paging through the whole group, one page after another, as a user would.
-      QStackedWidget* pager = o.tbiOtazky->tbcOtazky;
+      QStackedWidget* pager = o.Kurz().tbiOtazky->tbcOtazky;
       t.restart();
       for (int k = 1; k < pager->count(); ++k) pager->setCurrentIndex(k);
       vse.push_back(double(t.nsecsElapsed()) / 1e6);
       pametListovani.push_back(double(RezidentniKiB() - predtim) / 1024.0);
-      o.btnZpetNaSkupinyClick();
-      Cekej([&] { return Klid(o) && o.tbiOtazky->tbcOtazky->count() == 0; });
+      o.Vyuka().btnZpetNaSkupinyClick();
+      Cekej([&] { return Klid(o) && o.Kurz().tbiOtazky->tbcOtazky->count() == 0; });
     }
   }
   std::printf("bare pugixml parse, 10,000 questions (7 MB)    %7.1f ms\n", Median(holy));
@@ -135,20 +154,20 @@ int main(int argc, char** argv) {
     o.show();
     Cekej([&] { return Klid(o); });
     for (int i = 0; i < behu; ++i) {
-      o.PrejdiNa(o.tbiInformaceTest);
+      o.PrejdiNa(o.Test().tbiInformaceTest);
       QElapsedTimer t;
       t.start();
-      o.btnSpustitTestClick();
-      Cekej([&] { return Klid(o) && o.tbcMain->currentWidget() == o.tbiTest; });
-      o.tbiTest->tbcTest->currentWidget()->grab();
+      o.Test().btnSpustitTestClick();
+      Cekej([&] { return Klid(o) && o.tbcMain->currentWidget() == o.Test().tbiTest; });
+      o.Test().tbiTest->tbcTest->currentWidget()->grab();
       generovani.push_back(double(t.nsecsElapsed()) / 1e6);
       for (TOtazka& q : o.Stav().NacteneOtazky) q.Vybrano = 0;
       t.restart();
-      o.btnUkoncitTestClick();
-      Cekej([&] { return Klid(o) && o.tbcMain->currentWidget() == o.tbiVyhodnoceni; });
-      o.tbiVyhodnoceni->grab();
+      o.Test().btnUkoncitTestClick();
+      Cekej([&] { return Klid(o) && o.tbcMain->currentWidget() == o.Test().tbiVyhodnoceni; });
+      o.Test().tbiVyhodnoceni->grab();
       vyhodnoceni.push_back(double(t.nsecsElapsed()) / 1e6);
-      o.btnVyhodnoceniDokonceniClick();
+      o.Test().btnVyhodnoceniDokonceniClick();
       Cekej([&] { return Klid(o) && o.tbcMain->currentWidget() == o.tbiMain; });
     }
   }

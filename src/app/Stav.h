@@ -23,6 +23,17 @@ struct TStav {
   QString SouborChybnychOdpovedi = QStringLiteral("otazky_err");
 
   bool ToastZobrazen = false;
+
+  // What the user is doing: learning, a test, its review.
+  TDruhVyuky DruhVyuky = TDruhVyuky::dvVyuka;
+  // The open course's title and the version of its questions, from its header.
+  QString NazevKurzu;
+  QString VerzeOtazek;
 };
+
+// The selected course's directory, ending with "/".
+inline QString AdresarVybranehoKurzu(const TStav& s) {
+  return s.AdresarAplikace + AdresarKurzu(s.Nastaveni.VybranyKurz);
+}
 
 }  // namespace kvizel

@@ -83,7 +83,7 @@ bool OknoTest::CekejNaKlid(int ms) {
   return Cekej(
       [this] {
         if (!okno) return true;
-        return !okno->rctNacitaniOtazek->isVisible() && TPracovniVlakno::Bezici() == 0;
+        return !okno->Blokovano() && TPracovniVlakno::Bezici() == 0;
       },
       ms);
 }
@@ -126,14 +126,14 @@ void OknoTest::ZahajVyuku(int skupina) {
   ASSERT_EQ(Stranka(), QStringLiteral("tbiVyberSkupiny"));
   QWidget* radek = Najdi(QStringLiteral("rctSkupina") + QString::number(skupina));
   ASSERT_NE(radek, nullptr);
-  okno->tbiVyberSkupiny->ZajistiViditelnost(radek);
+  okno->Kurz().tbiVyberSkupiny->ZajistiViditelnost(radek);
   Klikni(radek);
-  Klikni(okno->tbiVyberSkupiny->rctZahajeniVyuky);
+  Klikni(okno->Kurz().tbiVyberSkupiny->rctZahajeniVyuky);
   ASSERT_TRUE(CekejNaKlid());
 }
 
 void OknoTest::Odpovez(int k, bool spravne, bool test) {
-  QStackedWidget* pager = test ? okno->tbiTest->tbcTest : okno->tbiOtazky->tbcOtazky;
+  QStackedWidget* pager = test ? okno->Test().tbiTest->tbcTest : okno->Kurz().tbiOtazky->tbcOtazky;
   pager->setCurrentIndex(k);
   const TOtazka& q = okno->Stav().NacteneOtazky.at(size_t(k));
   const int pozice = spravne ? q.SpravnaOdpoved : (q.SpravnaOdpoved + 1) % 3;

@@ -10,8 +10,27 @@
 #include <memory>
 
 #include "Kurz.h"
-#include "app/gui/Stranky.h"
+#include "app/gui/DomovskaStranka.h"
+#include "app/gui/NastaveniOvladac.h"
+#include "app/gui/NastaveniStranka.h"
+#include "app/gui/Panely.h"
+#include "app/gui/Ramecky.h"
 #include "app/gui/uMain.h"
+#include "course/gui/InfoSkupinaPanel.h"
+#include "course/gui/KurzOvladac.h"
+#include "course/gui/VyberSkupinyStranka.h"
+#include "course/gui/VyukaStranka.h"
+#include "platform/gui/RamecekPanel.h"
+#include "protocol/gui/PredaniProtokolu.h"
+#include "study/gui/InformaceTestStranka.h"
+#include "study/gui/MsgBoxPanel.h"
+#include "study/gui/Potlesk.h"
+#include "study/gui/RozsahVyukyPanel.h"
+#include "study/gui/TFotoOtazka.h"
+#include "study/gui/TestOvladac.h"
+#include "study/gui/TestStranka.h"
+#include "study/gui/VyhodnoceniStranka.h"
+#include "study/gui/VyukaOvladac.h"
 
 namespace kvizel::test {
 

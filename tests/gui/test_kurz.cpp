@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QScrollArea>
 
 #include "Okno.h"
@@ -28,29 +29,29 @@ TEST_F(Kurz, SkupinyPoStartu) {
   EXPECT_EQ(o.Stav().SkupinyOtazek[2].PocetChyb, 0);  // pocet that is no number
   EXPECT_EQ(Najdi(QStringLiteral("rctSkupina0"))->height(), 50);
   EXPECT_GT(Najdi(QStringLiteral("rctSkupina1"))->height(), 50);
-  EXPECT_EQ(o.VybranaSkupinaOtazek, -1);
+  EXPECT_EQ(o.Kurz().VybranaSkupinaOtazek, -1);
 
   // No group selected: "Zahájit výuku" does nothing.
   Klikni(o.tbiMain->layUvodVyuka);
   EXPECT_EQ(Stranka(), QStringLiteral("tbiVyberSkupiny"));
-  o.btnZahajeniVyukyClick();
+  o.Vyuka().btnZahajeniVyukyClick();
   EXPECT_EQ(Stranka(), QStringLiteral("tbiVyberSkupiny"));
   Snimek(QStringLiteral("skupiny"));
 
   Klikni(Najdi(QStringLiteral("rctSkupina1")));
-  EXPECT_EQ(o.VybranaSkupinaOtazek, 1);
+  EXPECT_EQ(o.Kurz().VybranaSkupinaOtazek, 1);
   EXPECT_TRUE(o.Stav().SkupinyOtazek[1].Vybrano);
   EXPECT_EQ(static_cast<TZaoblenyPanel*>(o.Stav().SkupinyOtazek[1].Ramecek)->Vypln(), 0xFFFFD700u);
   EXPECT_EQ(static_cast<TZaoblenyPanel*>(o.Stav().SkupinyOtazek[0].Ramecek)->Vypln(), 0xFFFFFFE0u);
-  Klikni(o.tbiVyberSkupiny->btnInfoSkupina);
-  EXPECT_TRUE(o.rctInfoSkupina->isVisible());
-  EXPECT_EQ(o.rctInfoSkupina->lblNazevSkupiny->text(), dlouhy);
-  EXPECT_EQ(o.rctInfoSkupina->lblSkupina_PocetOtazek->text(), QStringLiteral("5"));
-  EXPECT_EQ(o.rctInfoSkupina->lblSkupina_PocetChyb->text(), QStringLiteral("3"));
-  EXPECT_EQ(o.rctInfoSkupina->lblSkupina_OtazekVTestu->text(), QStringLiteral("0"));
+  Klikni(o.Kurz().tbiVyberSkupiny->btnInfoSkupina);
+  EXPECT_TRUE(o.Kurz().rctInfoSkupina->isVisible());
+  EXPECT_EQ(o.Kurz().rctInfoSkupina->lblNazevSkupiny->text(), dlouhy);
+  EXPECT_EQ(o.Kurz().rctInfoSkupina->lblSkupina_PocetOtazek->text(), QStringLiteral("5"));
+  EXPECT_EQ(o.Kurz().rctInfoSkupina->lblSkupina_PocetChyb->text(), QStringLiteral("3"));
+  EXPECT_EQ(o.Kurz().rctInfoSkupina->lblSkupina_OtazekVTestu->text(), QStringLiteral("0"));
   Snimek(QStringLiteral("skupina_info"));
   o.ZpetnyKrok();
-  EXPECT_FALSE(o.rctInfoSkupina->isVisible());
+  EXPECT_FALSE(o.Kurz().rctInfoSkupina->isVisible());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiVyberSkupiny"));
 }
 
@@ -58,12 +59,12 @@ TEST_F(Kurz, StrankyOtazekSkupiny) {
   TfrmMain& o = SpustKurz({{12, 5, 4}});
   ZahajVyuku(0);
   EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
-  EXPECT_EQ(o.tbiOtazky->tbcOtazky->count(), 12);
+  EXPECT_EQ(o.Kurz().tbiOtazky->tbcOtazky->count(), 12);
   EXPECT_EQ(o.Stav().NacteneOtazky.size(), 12u);
-  EXPECT_EQ(o.tbiOtazky->lblPoradiOtazky->text(), QString::fromUtf8("Otázka 1 / 12"));
-  EXPECT_EQ(o.tbiOtazky->lblOdpovedSpravne->text(), QStringLiteral("0"));
-  EXPECT_EQ(o.tbiOtazky->lblOdpovedSpatne->text(), QStringLiteral("0"));
-  EXPECT_EQ(o.tbiOtazky->lblSkupinaNadpis->text(), QStringLiteral("Skupina 0"));
+  EXPECT_EQ(o.Kurz().tbiOtazky->lblPoradiOtazky->text(), QString::fromUtf8("Otázka 1 / 12"));
+  EXPECT_EQ(o.Kurz().tbiOtazky->lblOdpovedSpravne->text(), QStringLiteral("0"));
+  EXPECT_EQ(o.Kurz().tbiOtazky->lblOdpovedSpatne->text(), QStringLiteral("0"));
+  EXPECT_EQ(o.Kurz().tbiOtazky->lblSkupinaNadpis->text(), QStringLiteral("Skupina 0"));
   EXPECT_EQ(o.rctNacitaniOtazek->lblPocetNactenychOtazek->text(), QStringLiteral("12 / 12"));
   EXPECT_EQ(Najdi(QStringLiteral("tbiOtazka11"))->property("tag").toInt(), 11);
   EXPECT_EQ(Najdi<QLabel>(QStringLiteral("lblOtazka0"))->text(),
@@ -80,40 +81,40 @@ TEST_F(Kurz, StrankyOtazekSkupiny) {
   ASSERT_NE(obr, nullptr);
   EXPECT_EQ(obr->height(), 150);
   Snimek(QStringLiteral("otazka"));
-  o.tbiOtazky->tbcOtazky->setCurrentIndex(1);
+  o.Kurz().tbiOtazky->tbcOtazky->setCurrentIndex(1);
   EXPECT_EQ(o.findChild<QWidget*>(QStringLiteral("imgOtazka1")), nullptr);
-  EXPECT_EQ(o.tbiOtazky->lblPoradiOtazky->text(), QString::fromUtf8("Otázka 2 / 12"));
+  EXPECT_EQ(o.Kurz().tbiOtazky->lblPoradiOtazky->text(), QString::fromUtf8("Otázka 2 / 12"));
   // The picture opens the viewer, whose back button returns to the same question.
-  o.tbiOtazky->tbcOtazky->setCurrentIndex(4);
+  o.Kurz().tbiOtazky->tbcOtazky->setCurrentIndex(4);
   Klikni(Najdi(QStringLiteral("imgOtazka4")));
   EXPECT_EQ(Stranka(), QStringLiteral("tbiFotoOtazka"));
   Snimek(QStringLiteral("foto"));
   // The keys zoom in, out and back to fit.
-  const float prizpusobeno = o.FotoOtazka->ScaleBitmap();
+  const float prizpusobeno = o.Test().FotoOtazka->ScaleBitmap();
   Klavesa(Qt::Key_Plus);
-  EXPECT_GT(o.FotoOtazka->ScaleBitmap(), prizpusobeno);
+  EXPECT_GT(o.Test().FotoOtazka->ScaleBitmap(), prizpusobeno);
   Klavesa(Qt::Key_0);
-  EXPECT_FLOAT_EQ(o.FotoOtazka->ScaleBitmap(), prizpusobeno);
+  EXPECT_FLOAT_EQ(o.Test().FotoOtazka->ScaleBitmap(), prizpusobeno);
   Klavesa(Qt::Key_Minus);
-  EXPECT_LT(o.FotoOtazka->ScaleBitmap(), prizpusobeno);
+  EXPECT_LT(o.Test().FotoOtazka->ScaleBitmap(), prizpusobeno);
   o.ZpetnyKrok();
   EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
-  EXPECT_EQ(o.tbiOtazky->tbcOtazky->currentIndex(), 4);
+  EXPECT_EQ(o.Kurz().tbiOtazky->tbcOtazky->currentIndex(), 4);
   // Without the file there is no strip, and the viewer does not open.
   QFile::remove(cesta + QStringLiteral("kt/9.jpg"));
-  o.tbiOtazky->tbcOtazky->setCurrentIndex(8);
+  o.Kurz().tbiOtazky->tbcOtazky->setCurrentIndex(8);
   EXPECT_EQ(o.findChild<QWidget*>(QStringLiteral("imgOtazka8")), nullptr);
-  o.ZobrazFotoOtazky();
+  o.Test().ZobrazFotoOtazky(o.Kurz().tbiOtazky, 8);
   EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
 
   // Leaving removes the pages and returns to the group, still selected.
   o.ZpetnyKrok();
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiVyberSkupiny"));
-  EXPECT_EQ(o.tbiOtazky->tbcOtazky->count(), 0);
+  EXPECT_EQ(o.Kurz().tbiOtazky->tbcOtazky->count(), 0);
   EXPECT_TRUE(o.Stav().NacteneOtazky.empty());
-  EXPECT_EQ(o.VybranaSkupinaOtazek, 0);
-  EXPECT_TRUE(o.tbiOtazky->btnZpetNaSkupiny->isEnabled());
+  EXPECT_EQ(o.Kurz().VybranaSkupinaOtazek, 0);
+  EXPECT_TRUE(o.Kurz().tbiOtazky->btnZpetNaSkupiny->isEnabled());
 }
 
 TEST_F(Kurz, VyskaBoxuOdpovedi) {
@@ -151,12 +152,12 @@ TEST_F(Kurz, JenChybneOtazkyAZapisChyb) {
   o.PrejdiNa(o.tbiMain);
   Klikni(o.tbiMain->layUvodVyuka);
   Klikni(Najdi(QStringLiteral("rctSkupina0")));
-  Klikni(o.tbiVyberSkupiny->rctZahajeniVyuky);
-  ASSERT_TRUE(o.rctRozsahVyuky->isVisible());
-  EXPECT_EQ(o.rctRozsahVyuky->lblOpakovaniText1->text(),
+  Klikni(o.Kurz().tbiVyberSkupiny->rctZahajeniVyuky);
+  ASSERT_TRUE(o.Vyuka().rctRozsahVyuky->isVisible());
+  EXPECT_EQ(o.Vyuka().rctRozsahVyuky->lblOpakovaniText1->text(),
             QString::fromUtf8("Při výuce byly zjištěny nesprávné odpovědi (celkem 3)."));
   Snimek(QStringLiteral("rozsah"));
-  Klikni(o.rctRozsahVyuky->btnOpakovaniChybneOtazky);
+  Klikni(o.Vyuka().rctRozsahVyuky->btnOpakovaniChybneOtazky);
   ASSERT_TRUE(CekejNaKlid());
   // "9 " with its trailing blank matches nothing; the rest in file order.
   ASSERT_EQ(o.Stav().NacteneOtazky.size(), 3u);
@@ -183,12 +184,27 @@ TEST_F(Kurz, BezUkladaniChybSeSouborNezapise) {
   TfrmMain& o = SpustKurz({{6, 2}}, false);
   ZahajVyuku(0);
   Odpovez(0, false);
-  o.btnZpetNaSkupinyClick();
+  o.Vyuka().btnZpetNaSkupinyClick();
   EXPECT_NE(o.rctNacitaniOtazek->lblNacitaniOtazek->text(),
             QString::fromUtf8("Ukládám odpovědi, čekejte..."));
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiVyberSkupiny"));
   EXPECT_FALSE(QFile::exists(cesta + QStringLiteral("kt/otazky_err.xml")));
+}
+
+// Two Enter presses queued before the window handles the first read the group once.
+TEST_F(Kurz, DvaEnteryZaSebouNactouSkupinuJednou) {
+  TfrmMain& o = SpustKurz({{12}});
+  o.PrejdiNa(o.Kurz().tbiVyberSkupiny);
+  o.Kurz().VyberSkupiny(0);
+  for (int i = 0; i < 2; ++i)
+    QCoreApplication::postEvent(okno.get(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+  ASSERT_TRUE(Cekej([&] { return Stranka() == QStringLiteral("tbiOtazky"); }));
+  ASSERT_TRUE(CekejNaKlid());
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
+  EXPECT_EQ(o.Kurz().tbiOtazky->tbcOtazky->count(), 12);
+  EXPECT_EQ(o.Stav().NacteneOtazky.size(), 12u);
 }
 
 TEST_F(Kurz, ChybnyKurzVarujeAOkenNeblokuje) {
@@ -219,7 +235,7 @@ TEST_F(Kurz, ChybnaOtazkaIObrazekVratiNaSkupiny) {
   EXPECT_EQ(Stranka(), QStringLiteral("tbiVyberSkupiny"));
   EXPECT_TRUE(o.layWarning->isVisible());
   EXPECT_TRUE(o.layWarning->lblWarningText->text().contains(QStringLiteral("spravne")));
-  EXPECT_EQ(o.tbiOtazky->tbcOtazky->count(), 0);
+  EXPECT_EQ(o.Kurz().tbiOtazky->tbcOtazky->count(), 0);
   EXPECT_TRUE(o.Stav().NacteneOtazky.empty());
   o.SkryjVarovani();
 
@@ -233,17 +249,17 @@ TEST_F(Kurz, ChybnaOtazkaIObrazekVratiNaSkupiny) {
 TEST_F(Kurz, JinyKurzNahradiRadky) {
   ZapisKurz(cesta + QStringLiteral("kte"), {{2, 1}, {2, 1}, {2, 1}, {2, 1}});
   TfrmMain& o = SpustKurz({{3, 1}, {3, 1}});
-  o.VyberSkupiny(1);
+  o.Kurz().VyberSkupiny(1);
   o.Stav().Nastaveni.VybranyKurz = 1;
-  o.PrejdiNa(o.tbiNastaveni);
-  o.btnNastaveniZpetClick();
+  o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
+  o.NastaveniAplikace().btnNastaveniZpetClick();
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(o.Stav().SkupinyOtazek.size(), 4u);
-  EXPECT_EQ(o.VybranaSkupinaOtazek, -1);
+  EXPECT_EQ(o.Kurz().VybranaSkupinaOtazek, -1);
   EXPECT_EQ(o.findChildren<QWidget*>(QStringLiteral("rctSkupina1")).size(), 1);
   EXPECT_EQ(o.Stav().SkupinyOtazek[1].Ramecek,
             o.findChild<QWidget*>(QStringLiteral("rctSkupina1")));
-  EXPECT_FALSE(o.tbiVyberSkupiny->rctZahajeniVyuky->isEnabled());
+  EXPECT_FALSE(o.Kurz().tbiVyberSkupiny->rctZahajeniVyuky->isEnabled());
 }
 
 }  // namespace kvizel::test
@@ -264,7 +280,7 @@ TEST_F(Kurz, VzorovyKurzKt) {
   Klikni(o.tbiMain->layUvodVyuka);
   Klikni(Najdi(QStringLiteral("rctSkupina0")));
   Snimek(QStringLiteral("vzor_skupiny"));
-  Klikni(o.tbiVyberSkupiny->rctZahajeniVyuky);
+  Klikni(o.Kurz().tbiVyberSkupiny->rctZahajeniVyuky);
   ASSERT_TRUE(CekejNaKlid());
   Odpovez(0, false);
   Snimek(QStringLiteral("vzor_otazka"));

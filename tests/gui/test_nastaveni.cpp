@@ -13,24 +13,24 @@ using NastaveniOkno = OknoTest;
 
 TEST_F(NastaveniOkno, VychoziStavPrepinacu) {
   TfrmMain& o = Spust();
-  EXPECT_FALSE(o.tbiNastaveni->swOpakovani->isChecked());
-  EXPECT_TRUE(o.tbiNastaveni->swPotlesk->isChecked());
-  EXPECT_EQ(o.tbiNastaveni->trbFontSize->value(), 10);
-  EXPECT_FALSE(o.tbiNastaveni->layNastaveniToast->isVisible());
+  EXPECT_FALSE(o.NastaveniAplikace().tbiNastaveni->swOpakovani->isChecked());
+  EXPECT_TRUE(o.NastaveniAplikace().tbiNastaveni->swPotlesk->isChecked());
+  EXPECT_EQ(o.NastaveniAplikace().tbiNastaveni->trbFontSize->value(), 10);
+  EXPECT_FALSE(o.NastaveniAplikace().tbiNastaveni->layNastaveniToast->isVisible());
 }
 
 TEST_F(NastaveniOkno, VelikostPismaProVsechnyTextyNaraz) {
   TfrmMain& o = Spust();
   o.layWarning->hide();
-  o.PrejdiNa(o.tbiNastaveni);
+  o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
   const char* texty[] = {"lblNazevAplikace", "lblUvodVyuka",    "lblNastaveniNadpis",
                          "lblToast",         "lblWarningText",  "lblOblastNadpis",
                          "lblPoradiOtazky",  "lblTestVysledek", "lblInfoApp"};
-  o.tbiNastaveni->trbFontSize->setValue(11);
+  o.NastaveniAplikace().tbiNastaveni->trbFontSize->setValue(11);
   EXPECT_EQ(o.Stav().Nastaveni.FontSize, 22);
   for (const char* t : texty) EXPECT_EQ(Najdi(QString::fromLatin1(t))->font().pixelSize(), 22) << t;
-  Klikni(o.tbiNastaveni->btnFontSizeDefault);
-  EXPECT_EQ(o.tbiNastaveni->trbFontSize->value(), 10);
+  Klikni(o.NastaveniAplikace().tbiNastaveni->btnFontSizeDefault);
+  EXPECT_EQ(o.NastaveniAplikace().tbiNastaveni->trbFontSize->value(), 10);
   for (const char* t : texty) EXPECT_EQ(Najdi(QString::fromLatin1(t))->font().pixelSize(), 20) << t;
   // Bold stays bold when the size changes.
   EXPECT_TRUE(o.tbiMain->lblNazevAplikace->font().bold());
@@ -43,7 +43,7 @@ TEST_F(NastaveniOkno, RozsahVelikostiPriStartu) {
                                                   "</fontSize></rozmeryWindows></Kvizel>");
     TfrmMain& o = Spust();
     EXPECT_EQ(o.Stav().Nastaveni.FontSize, cekano) << v;
-    EXPECT_EQ(o.tbiNastaveni->trbFontSize->value(), cekano / 2) << v;
+    EXPECT_EQ(o.NastaveniAplikace().tbiNastaveni->trbFontSize->value(), cekano / 2) << v;
     CekejNaKlid();
     okno.reset();
   }
@@ -58,10 +58,10 @@ TEST_F(NastaveniOkno, OdchodUlozIPrepinaceANacteNovyKurzJednou) {
   const QString nadpisKt = o.tbiMain->lblNazevAplikace->text();
 
   // Leaving without another course does not read the groups again.
-  o.PrejdiNa(o.tbiNastaveni);
-  Klikni(o.tbiNastaveni->swOpakovani);
+  o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
+  Klikni(o.NastaveniAplikace().tbiNastaveni->swOpakovani);
   o.Stav().SkupinyOtazek.front().Popis = QStringLiteral("beze změny");
-  Klikni(o.tbiNastaveni->btnNastaveniZpet);
+  Klikni(o.NastaveniAplikace().tbiNastaveni->btnNastaveniZpet);
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiMain"));
   EXPECT_TRUE(o.Stav().Nastaveni.Opakovani);
@@ -69,7 +69,7 @@ TEST_F(NastaveniOkno, OdchodUlozIPrepinaceANacteNovyKurzJednou) {
   EXPECT_TRUE(CtiSoubor(QStringLiteral("App.Config")).contains("<opakovani>1</opakovani>"));
 
   // Another course is read when the page is left.
-  o.PrejdiNa(o.tbiNastaveni);
+  o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
   o.Stav().Nastaveni.VybranyKurz = 1;
   o.ZpetnyKrok();
   ASSERT_TRUE(CekejNaKlid());
@@ -80,32 +80,33 @@ TEST_F(NastaveniOkno, OdchodUlozIPrepinaceANacteNovyKurzJednou) {
 TEST_F(NastaveniOkno, NeukladatelnyPodbornikVaruje) {
   TfrmMain& o = Spust();
   o.layWarning->hide();
-  o.PrejdiNa(o.tbiNastaveni);
+  o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
   QDir(cesta).mkdir(QStringLiteral("App.Config"));
-  o.btnNastaveniZpetClick();
+  o.NastaveniAplikace().btnNastaveniZpetClick();
   EXPECT_TRUE(o.layWarning->isVisible());
   EXPECT_EQ(o.layWarning->lblWarningNadpis->text(), QString::fromUtf8("Nastavení nelze uložit"));
 }
 
 TEST_F(NastaveniOkno, VerzeAZarizeniNaObrazovceOAplikaci) {
   TfrmMain& o = Spust();
-  EXPECT_EQ(o.AppVersion.VersionName, QStringLiteral("2.24"));
-  EXPECT_EQ(o.AppVersion.VersionCode, 24);
-  EXPECT_EQ(o.AppVersion.Platforma, QStringLiteral("L"));
-  EXPECT_EQ(o.rctAppInfo->lblVerzeApp->text(), QStringLiteral("verze: 2.24"));
-  EXPECT_TRUE(o.rctAppInfo->lblOS->text().startsWith(QString::fromUtf8("Systém: ")));
-  EXPECT_TRUE(o.rctAppInfo->lblID->text().startsWith(QStringLiteral("ID: ")));
-  EXPECT_GT(o.rctAppInfo->lblID->text().size(), 4);
+  EXPECT_EQ(o.NastaveniAplikace().AppVersion.VersionName, QStringLiteral("2.24"));
+  EXPECT_EQ(o.NastaveniAplikace().AppVersion.VersionCode, 24);
+  EXPECT_EQ(o.NastaveniAplikace().AppVersion.Platforma, QStringLiteral("L"));
+  EXPECT_EQ(o.NastaveniAplikace().rctAppInfo->lblVerzeApp->text(), QStringLiteral("verze: 2.24"));
+  EXPECT_TRUE(
+      o.NastaveniAplikace().rctAppInfo->lblOS->text().startsWith(QString::fromUtf8("Systém: ")));
+  EXPECT_TRUE(o.NastaveniAplikace().rctAppInfo->lblID->text().startsWith(QStringLiteral("ID: ")));
+  EXPECT_GT(o.NastaveniAplikace().rctAppInfo->lblID->text().size(), 4);
   QString otevreno;
   o.OtevriAdresu = [&](const QString& a) { otevreno = a; };
   o.layWarning->hide();
-  o.PrejdiNa(o.tbiNastaveni);
-  Klikni(o.tbiNastaveni->btnAboutApp);
-  EXPECT_TRUE(o.rctAppInfo->isVisible());
-  Klikni(o.rctAppInfo->lblGoToWeb);
-  EXPECT_EQ(otevreno, TfrmMain::AdresaWebu());
-  Klikni(o.rctAppInfo->btnInfoAppOK);
-  EXPECT_FALSE(o.rctAppInfo->isVisible());
+  o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
+  Klikni(o.NastaveniAplikace().tbiNastaveni->btnAboutApp);
+  EXPECT_TRUE(o.NastaveniAplikace().rctAppInfo->isVisible());
+  Klikni(o.NastaveniAplikace().rctAppInfo->lblGoToWeb);
+  EXPECT_EQ(otevreno, TNastaveniOvladac::AdresaWebu());
+  Klikni(o.NastaveniAplikace().rctAppInfo->btnInfoAppOK);
+  EXPECT_FALSE(o.NastaveniAplikace().rctAppInfo->isVisible());
 }
 
 }  // namespace kvizel::test

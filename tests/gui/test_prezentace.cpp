@@ -53,7 +53,7 @@ TEST_F(Prezentace, StinAInfoPanel) {
   EXPECT_TRUE(o.layInfoPanel->aniInfoPanel->Aktivni());
   // While the panel is up, the close request does nothing beneath it.
   o.layWarning->hide();
-  o.PrejdiNa(o.tbiNastaveni);
+  o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
   o.close();
   EXPECT_EQ(Stranka(), QStringLiteral("tbiNastaveni"));
   o.SkryjInfoPanel();

@@ -57,8 +57,8 @@ TEST_F(Start, PolohaAVelikostSeUloziAObnovi) {
   o.layWarning->hide();
   o.resize(520, 610);
   o.move(70, 80);
-  o.PrejdiNa(o.tbiNastaveni);
-  o.btnNastaveniZpetClick();
+  o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
+  o.NastaveniAplikace().btnNastaveniZpetClick();
   const QByteArray ulozeno = CtiSoubor(QStringLiteral("App.Config"));
   EXPECT_TRUE(ulozeno.contains("<sirka>520</sirka>"));
   EXPECT_TRUE(ulozeno.contains("<vyska>610</vyska>"));
@@ -79,10 +79,14 @@ TEST_F(Start, ZpetnyKrokPodleStranky) {
     QWidget* cil;
   };
   const P tabulka[] = {
-      {o.tbiNastaveni, o.tbiMain},     {o.tbiVyberSkupiny, o.tbiMain},
-      {o.tbiInformaceTest, o.tbiMain}, {o.tbiPrilohy, o.tbiMain},
-      {o.tbiPriloha, o.tbiPrilohy},    {o.tbiVyberKurzu, o.tbiNastaveni},
-      {o.tbiNavod, o.tbiMain},         {o.tbiOtazky, o.tbiVyberSkupiny},
+      {o.NastaveniAplikace().tbiNastaveni, o.tbiMain},
+      {o.Kurz().tbiVyberSkupiny, o.tbiMain},
+      {o.Test().tbiInformaceTest, o.tbiMain},
+      {o.Ramecky().tbiPrilohy, o.tbiMain},
+      {o.Ramecky().tbiPriloha, o.Ramecky().tbiPrilohy},
+      {o.Ramecky().tbiVyberKurzu, o.NastaveniAplikace().tbiNastaveni},
+      {o.Ramecky().tbiNavod, o.tbiMain},
+      {o.Kurz().tbiOtazky, o.Kurz().tbiVyberSkupiny},
   };
   for (const P& p : tabulka) {
     o.PrejdiNa(p.stranka);
@@ -95,21 +99,22 @@ TEST_F(Start, ZpetnyKrokPodleStranky) {
 TEST_F(Start, PanelyMajiPrednostPredStrankou) {
   TfrmMain& o = Spust();
   o.layWarning->hide();
-  o.PrejdiNa(o.tbiNastaveni);
-  for (QWidget* panel : std::initializer_list<QWidget*>{o.rctAppInfo, o.rctCoNoveho, o.layNovaVerze,
-                                                        o.rctInfoSkupina}) {
+  o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
+  for (QWidget* panel :
+       std::initializer_list<QWidget*>{o.NastaveniAplikace().rctAppInfo, o.Ramecky().rctCoNoveho,
+                                       o.Ramecky().layNovaVerze, o.Kurz().rctInfoSkupina}) {
     panel->show();
     o.ZpetnyKrok();
     EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
     EXPECT_EQ(Stranka(), QStringLiteral("tbiNastaveni"));
   }
   // While courses update, closing is refused.
-  o.rctDownload->show();
+  o.Ramecky().rctDownload->show();
   o.close();
   o.ZpetnyKrok();
-  EXPECT_TRUE(o.rctDownload->isVisible());
+  EXPECT_TRUE(o.Ramecky().rctDownload->isVisible());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiNastaveni"));
-  o.rctDownload->hide();
+  o.Ramecky().rctDownload->hide();
   // The window's close request is the back step: settings are stored and home returns.
   QFile::remove(cesta + QStringLiteral("App.Config"));
   o.close();
@@ -180,11 +185,11 @@ TEST_F(Start, SnimkyObrazovek) {
   o.layWarning->hide();
   o.PrejdiNa(o.tbiMain);
   Snimek(QStringLiteral("domov"));
-  o.PrejdiNa(o.tbiNastaveni);
+  o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
   Snimek(QStringLiteral("nastaveni"));
-  o.rctAppInfo->show();
+  o.NastaveniAplikace().rctAppInfo->show();
   Snimek(QStringLiteral("o_aplikaci"));
-  o.rctAppInfo->hide();
+  o.NastaveniAplikace().rctAppInfo->hide();
   o.showMaximized();
   o.PrejdiNa(o.tbiMain);
   QTest::qWait(50);
@@ -199,8 +204,8 @@ namespace kvizel::test {
 TEST_F(Start, TlacitkoZpetMysiJeZpetnyKrok) {
   TfrmMain& o = Spust();
   o.layWarning->hide();
-  o.PrejdiNa(o.tbiPriloha);
-  QTest::mouseClick(o.tbiPriloha, Qt::BackButton);
+  o.PrejdiNa(o.Ramecky().tbiPriloha);
+  QTest::mouseClick(o.Ramecky().tbiPriloha, Qt::BackButton);
   EXPECT_EQ(Stranka(), QStringLiteral("tbiPrilohy"));
   Klavesa(Qt::Key_Escape);
   EXPECT_EQ(Stranka(), QStringLiteral("tbiMain"));

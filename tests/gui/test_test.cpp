@@ -1,8 +1,10 @@
 #include <QFile>
+#include <QKeyEvent>
 #include <QMediaPlayer>
 #include <set>
 
 #include "Okno.h"
+#include "platform/Hodiny.h"
 #include "protocol/Protokol.h"
 
 namespace kvizel::test {
@@ -15,7 +17,7 @@ class Test : public OknoTest {
     okno->PrejdiNa(okno->tbiMain);
     Klikni(okno->tbiMain->layUvodTest);
     ASSERT_EQ(Stranka(), QStringLiteral("tbiInformaceTest"));
-    Klikni(okno->tbiInformaceTest->btnSpustitTest);
+    Klikni(okno->Test().tbiInformaceTest->btnSpustitTest);
     ASSERT_TRUE(CekejNaKlid());
     ASSERT_EQ(Stranka(), QStringLiteral("tbiTest"));
   }
@@ -27,16 +29,16 @@ class Test : public OknoTest {
 TEST_F(Test, InformaceALosovani) {
   TfrmMain& o = SpustTestovyKurz();
   Klikni(o.tbiMain->layUvodTest);
-  EXPECT_EQ(o.tbiInformaceTest->lblPocetTestovychOtazek->text(), QStringLiteral("30"));
-  EXPECT_EQ(o.tbiInformaceTest->lblDobaVypracovaniTestu->text(), QStringLiteral("30 min."));
-  EXPECT_EQ(o.tbiInformaceTest->lblPozadovanaUspesnost->text(), QStringLiteral("80 %"));
+  EXPECT_EQ(o.Test().tbiInformaceTest->lblPocetTestovychOtazek->text(), QStringLiteral("30"));
+  EXPECT_EQ(o.Test().tbiInformaceTest->lblDobaVypracovaniTestu->text(), QStringLiteral("30 min."));
+  EXPECT_EQ(o.Test().tbiInformaceTest->lblPozadovanaUspesnost->text(), QStringLiteral("80 %"));
   Snimek(QStringLiteral("test_informace"));
-  Klikni(o.tbiInformaceTest->btnSpustitTest);
+  Klikni(o.Test().tbiInformaceTest->btnSpustitTest);
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiTest"));
   const TNacteneOtazky& n = o.Stav().NacteneOtazky;
   ASSERT_EQ(n.size(), 30u);
-  EXPECT_EQ(o.tbiTest->tbcTest->count(), 30);
+  EXPECT_EQ(o.Test().tbiTest->tbcTest->count(), 30);
   std::set<QString> cisla;
   for (size_t k = 0; k < n.size(); ++k) {
     cisla.insert(n[k].Cislo);
@@ -46,11 +48,11 @@ TEST_F(Test, InformaceALosovani) {
     EXPECT_EQ(n[k].Vybrano, -1);
   }
   EXPECT_EQ(cisla.size(), 30u);  // no question twice
-  EXPECT_EQ(o.tbiTest->lblDobaTestu->text(), QStringLiteral("30:00"));
-  EXPECT_EQ(o.tbiTest->pbTest->maximum(), 1800);
-  EXPECT_EQ(o.tbiTest->pbTest->value(), 1800);
-  EXPECT_TRUE(o.tmrTest->isActive());
-  EXPECT_EQ(o.tbiTest->lblPoradiTestoveOtazky->text(), QString::fromUtf8("Otázka 1 / 30"));
+  EXPECT_EQ(o.Test().tbiTest->lblDobaTestu->text(), QStringLiteral("30:00"));
+  EXPECT_EQ(o.Test().tbiTest->pbTest->maximum(), 1800);
+  EXPECT_EQ(o.Test().tbiTest->pbTest->value(), 1800);
+  EXPECT_TRUE(o.Test().tmrTest->isActive());
+  EXPECT_EQ(o.Test().tbiTest->lblPoradiTestoveOtazky->text(), QString::fromUtf8("Otázka 1 / 30"));
   EXPECT_EQ(Najdi<QLabel>(QStringLiteral("lblOtazka0"))->text(),
             n[0].Popis);  // no number on test pages
   Snimek(QStringLiteral("test"));
@@ -69,10 +71,10 @@ TEST_F(Test, DvaTestySeLisi) {
   ZahajTest();
   std::vector<QString> prvni;
   for (const TOtazka& q : o.Stav().NacteneOtazky) prvni.push_back(q.Cislo);
-  o.tmrTest->stop();
-  o.btnMsgUkoncitTestClick();
+  o.Test().tmrTest->stop();
+  o.Test().btnMsgUkoncitTestClick();
   ASSERT_TRUE(CekejNaKlid());
-  o.btnVyhodnoceniDokonceniClick();
+  o.Test().btnVyhodnoceniDokonceniClick();
   ASSERT_TRUE(CekejNaKlid());
   ZahajTest();
   std::vector<QString> druhy;
@@ -83,14 +85,14 @@ TEST_F(Test, DvaTestySeLisi) {
 TEST_F(Test, VyhodnoceniProsel24Z30) {
   TfrmMain& o = SpustTestovyKurz();
   ZahajTest();
-  for (int i = 0; i < 125; ++i) o.tmrTestTimer();  // 2 min 5 s of a ticking clock
-  EXPECT_EQ(o.tbiTest->lblDobaTestu->text(), QStringLiteral("27:55  "));
+  for (int i = 0; i < 125; ++i) o.Test().tmrTestTimer();  // 2 min 5 s of a ticking clock
+  EXPECT_EQ(o.Test().tbiTest->lblDobaTestu->text(), QStringLiteral("27:55  "));
   OdpovezVse(24);
-  Klikni(o.tbiTest->btnUkoncitTest);  // all answered: no question asked
-  EXPECT_FALSE(o.rctMsgBox->isVisible());
+  Klikni(o.Test().tbiTest->btnUkoncitTest);  // all answered: no question asked
+  EXPECT_FALSE(o.Test().rctMsgBox->isVisible());
   ASSERT_TRUE(CekejNaKlid());
   ASSERT_EQ(Stranka(), QStringLiteral("tbiVyhodnoceni"));
-  const TVyhodnoceniStranka* v = o.tbiVyhodnoceni;
+  const TVyhodnoceniStranka* v = o.Test().tbiVyhodnoceni;
   EXPECT_EQ(v->lblTestVysledek->text(), QString::fromUtf8("PROSPĚL"));
   EXPECT_EQ(v->lblTestVysledek->palette().color(QPalette::WindowText), QColor(0xFF008000));
   EXPECT_EQ(v->lblTestPocetOtazek->text(), QStringLiteral("30"));
@@ -109,20 +111,21 @@ TEST_F(Test, VyhodnoceniNeprosel23Z30AProchazeni) {
   ZahajTest();
   OdpovezVse(23);
   o.Stav().NacteneOtazky[29].Vybrano = -1;  // one left unanswered: it counts as wrong
-  o.btnUkoncitTestClick();
-  ASSERT_TRUE(o.rctMsgBox->isVisible());
-  Klikni(o.rctMsgBox->btnMsgUkoncitTest);
+  o.Test().btnUkoncitTestClick();
+  ASSERT_TRUE(o.Test().rctMsgBox->isVisible());
+  Klikni(o.Test().rctMsgBox->btnMsgUkoncitTest);
   ASSERT_TRUE(CekejNaKlid());
-  const TVyhodnoceniStranka* v = o.tbiVyhodnoceni;
+  const TVyhodnoceniStranka* v = o.Test().tbiVyhodnoceni;
   EXPECT_EQ(v->lblTestVysledek->text(), QString::fromUtf8("NEPROSPĚL"));
   EXPECT_EQ(v->lblTestVaseUspesnostTestu->text(), QString::fromUtf8("76,66 %"));
   EXPECT_TRUE(v->imgSmileN->isVisible());
-  EXPECT_FALSE(o.MediaPlayer && o.MediaPlayer->playbackState() == QMediaPlayer::PlayingState);
+  EXPECT_FALSE(o.Test().Potlesk->MediaPlayer &&
+               o.Test().Potlesk->MediaPlayer->playbackState() == QMediaPlayer::PlayingState);
 
   // Review: wrong choice red, the correct one green; an unanswered question only green.
   Klavesa(Qt::Key_R);
   EXPECT_EQ(Stranka(), QStringLiteral("tbiTest"));
-  EXPECT_EQ(o.tbiTest->lblDobaTestu->text(), QStringLiteral("00:00"));
+  EXPECT_EQ(o.Test().tbiTest->lblDobaTestu->text(), QStringLiteral("00:00"));
   const TNacteneOtazky& n = o.Stav().NacteneOtazky;
   const TOtazka& spatna = n[25];
   EXPECT_EQ(spatna.Odpoved[size_t(spatna.SpravnaOdpoved)].Barva, BarvaSpravna);
@@ -135,7 +138,7 @@ TEST_F(Test, VyhodnoceniNeprosel23Z30AProchazeni) {
   }
   EXPECT_EQ(zelene, 1);
   EXPECT_EQ(cervene, 0);
-  o.tbiTest->tbcTest->setCurrentIndex(25);
+  o.Test().tbiTest->tbcTest->setCurrentIndex(25);
   EXPECT_EQ(static_cast<TZaoblenyPanel*>(spatna.Odpoved[size_t(spatna.Vybrano)].Ramecek)->Vypln(),
             BarvaChybna);
   Snimek(QStringLiteral("prochazeni"));
@@ -143,23 +146,23 @@ TEST_F(Test, VyhodnoceniNeprosel23Z30AProchazeni) {
   Klavesa(Qt::Key_Escape);
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiMain"));
-  EXPECT_EQ(o.tbiTest->tbcTest->count(), 0);
+  EXPECT_EQ(o.Test().tbiTest->tbcTest->count(), 0);
   EXPECT_TRUE(o.Stav().NacteneOtazky.empty());
 }
 
 TEST_F(Test, PotvrzeniZastaviHodiny) {
   TfrmMain& o = SpustTestovyKurz();
   ZahajTest();
-  for (int i = 0; i < 10; ++i) o.tmrTestTimer();
+  for (int i = 0; i < 10; ++i) o.Test().tmrTestTimer();
   Odpovez(0, true, true);
-  Klikni(o.tbiTest->btnUkoncitTest);
-  ASSERT_TRUE(o.rctMsgBox->isVisible());
-  EXPECT_FALSE(o.tmrTest->isActive());
+  Klikni(o.Test().tbiTest->btnUkoncitTest);
+  ASSERT_TRUE(o.Test().rctMsgBox->isVisible());
+  EXPECT_FALSE(o.Test().tmrTest->isActive());
   Snimek(QStringLiteral("potvrzeni"));
   Klavesa(Qt::Key_Escape);  // the back step presses "Pokračovat"
-  EXPECT_FALSE(o.rctMsgBox->isVisible());
-  EXPECT_TRUE(o.tmrTest->isActive());
-  EXPECT_EQ(o.tbiTest->pbTest->value(), 1790);
+  EXPECT_FALSE(o.Test().rctMsgBox->isVisible());
+  EXPECT_TRUE(o.Test().tmrTest->isActive());
+  EXPECT_EQ(o.Test().tbiTest->pbTest->value(), 1790);
   EXPECT_EQ(Stranka(), QStringLiteral("tbiTest"));
 }
 
@@ -167,14 +170,14 @@ TEST_F(Test, VyprseniCasuVyhodnotiBezOtazky) {
   TfrmMain& o = SpustTestovyKurz();
   ZahajTest();
   Odpovez(0, true, true);
-  for (int i = 0; i < 1800 && o.tmrTest->isActive(); ++i) o.tmrTestTimer();
-  EXPECT_FALSE(o.tmrTest->isActive());
-  EXPECT_EQ(o.tbiTest->lblDobaTestu->text(), QStringLiteral("00:00  "));
-  EXPECT_FALSE(o.rctMsgBox->isVisible());
+  for (int i = 0; i < 1800 && o.Test().tmrTest->isActive(); ++i) o.Test().tmrTestTimer();
+  EXPECT_FALSE(o.Test().tmrTest->isActive());
+  EXPECT_EQ(o.Test().tbiTest->lblDobaTestu->text(), QStringLiteral("00:00  "));
+  EXPECT_FALSE(o.Test().rctMsgBox->isVisible());
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiVyhodnoceni"));
-  EXPECT_EQ(o.tbiVyhodnoceni->lblTestDobaZpracovaniTestu->text(), QStringLiteral("30:00"));
-  EXPECT_EQ(o.tbiVyhodnoceni->lblTestPocetSpravnychOdpovedi->text(), QStringLiteral("1"));
+  EXPECT_EQ(o.Test().tbiVyhodnoceni->lblTestDobaZpracovaniTestu->text(), QStringLiteral("30:00"));
+  EXPECT_EQ(o.Test().tbiVyhodnoceni->lblTestPocetSpravnychOdpovedi->text(), QStringLiteral("1"));
 }
 
 TEST_F(Test, PotleskPoUspechu) {
@@ -182,21 +185,22 @@ TEST_F(Test, PotleskPoUspechu) {
   TfrmMain& o = SpustTestovyKurz();
   ZahajTest();
   OdpovezVse(30);
-  o.btnUkoncitTestClick();
+  o.Test().btnUkoncitTestClick();
   ASSERT_TRUE(CekejNaKlid());
-  EXPECT_EQ(o.tbiVyhodnoceni->lblTestVaseUspesnostTestu->text(), QStringLiteral("100 %"));
-  ASSERT_NE(o.MediaPlayer, nullptr);
-  EXPECT_TRUE(o.MediaPlayer->source().toLocalFile().endsWith(QStringLiteral("potlesk.mp3")));
+  EXPECT_EQ(o.Test().tbiVyhodnoceni->lblTestVaseUspesnostTestu->text(), QStringLiteral("100 %"));
+  ASSERT_NE(o.Test().Potlesk->MediaPlayer, nullptr);
+  EXPECT_TRUE(o.Test().Potlesk->MediaPlayer->source().toLocalFile().endsWith(
+      QStringLiteral("potlesk.mp3")));
 }
 
 TEST_F(Test, NulovyTestNelzeSpustit) {
   TfrmMain& o = SpustKurz({{5, 0}, {5, 0}});
   Klikni(o.tbiMain->layUvodTest);
-  EXPECT_EQ(o.tbiInformaceTest->lblPocetTestovychOtazek->text(), QStringLiteral("0"));
-  EXPECT_FALSE(o.tbiInformaceTest->btnSpustitTest->isEnabled());
-  EXPECT_TRUE(o.tbiInformaceTest->lblInfoTestPoznamka->isVisible());
+  EXPECT_EQ(o.Test().tbiInformaceTest->lblPocetTestovychOtazek->text(), QStringLiteral("0"));
+  EXPECT_FALSE(o.Test().tbiInformaceTest->btnSpustitTest->isEnabled());
+  EXPECT_TRUE(o.Test().tbiInformaceTest->lblInfoTestPoznamka->isVisible());
   Klavesa(Qt::Key_Return);
-  Klikni(o.tbiInformaceTest->btnSpustitTest);
+  Klikni(o.Test().tbiInformaceTest->btnSpustitTest);
   EXPECT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiInformaceTest"));
 }
@@ -205,34 +209,39 @@ TEST_F(Test, KvotaVetsiNezSkupinaSeOreze) {
   TfrmMain& o = SpustKurz({{3, 5}, {2, 1}}, false, 10, 50);
   ZahajTest();
   EXPECT_EQ(o.Stav().NacteneOtazky.size(), 4u);
-  EXPECT_EQ(o.tbiTest->lblPoradiTestoveOtazky->text(), QString::fromUtf8("Otázka 1 / 4"));
+  EXPECT_EQ(o.Test().tbiTest->lblPoradiTestoveOtazky->text(), QString::fromUtf8("Otázka 1 / 4"));
   OdpovezVse(4);
-  o.btnUkoncitTestClick();
+  o.Test().btnUkoncitTestClick();
   ASSERT_TRUE(CekejNaKlid());
   // Divided by the configured 6 questions, and the screen says so.
-  EXPECT_EQ(o.tbiVyhodnoceni->lblTestVaseUspesnostTestu->text(), QStringLiteral("66,66 %"));
-  EXPECT_TRUE(o.tbiVyhodnoceni->lblTestPoznamka->isVisible());
-  EXPECT_EQ(o.tbiVyhodnoceni->lblTestVysledek->text(), QString::fromUtf8("PROSPĚL"));
+  EXPECT_EQ(o.Test().tbiVyhodnoceni->lblTestVaseUspesnostTestu->text(), QStringLiteral("66,66 %"));
+  EXPECT_TRUE(o.Test().tbiVyhodnoceni->lblTestPoznamka->isVisible());
+  EXPECT_EQ(o.Test().tbiVyhodnoceni->lblTestVysledek->text(), QString::fromUtf8("PROSPĚL"));
 }
 
 TEST_F(Test, CelyTestKlavesniciATisk) {
   TfrmMain& o = SpustKurz({{4, 2}, {4, 2}}, false, 5, 50);
+  auto hodiny = std::make_unique<TRucniHodiny>(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+  TRucniHodiny& cas = *hodiny;
+  o.NastavHodiny(std::move(hodiny));
   o.PrejdiNa(o.tbiMain);
   Klavesa(Qt::Key_T);
   EXPECT_EQ(Stranka(), QStringLiteral("tbiInformaceTest"));
   Klavesa(Qt::Key_Return);
   ASSERT_TRUE(CekejNaKlid());
   ASSERT_EQ(Stranka(), QStringLiteral("tbiTest"));
-  EXPECT_EQ(o.tbiTest->lblDobaTestu->text(), QStringLiteral("5:00"));
+  EXPECT_EQ(o.Test().tbiTest->lblDobaTestu->text(), QStringLiteral("5:00"));
   const TNacteneOtazky& n = o.Stav().NacteneOtazky;
   for (int k = 0; k < 3; ++k) {
     Klavesa(Qt::Key_1 + n[size_t(k)].SpravnaOdpoved);
     Klavesa(Qt::Key_Right);
   }
   Klavesa(Qt::Key_Right);
-  EXPECT_EQ(o.tbiTest->tbcTest->currentIndex(), 3);  // no wrap-around at the last page
+  EXPECT_EQ(o.Test().tbiTest->tbcTest->currentIndex(), 3);  // no wrap-around at the last page
+  cas.Posun(125);
+  for (int i = 0; i < 125; ++i) o.Test().tmrTestTimer();
   Klavesa(Qt::Key_Escape);
-  ASSERT_TRUE(o.rctMsgBox->isVisible());  // question 4 has no answer yet
+  ASSERT_TRUE(o.Test().rctMsgBox->isVisible());  // question 4 has no answer yet
   Klavesa(Qt::Key_Escape);
   Klavesa(Qt::Key_C);
   Klavesa(Qt::Key_Escape);
@@ -241,16 +250,16 @@ TEST_F(Test, CelyTestKlavesniciATisk) {
 
   // Printing: the name is asked, the exchange file written, the printing program started.
   QString spusteno;
-  o.SpustTisk = [&](const QString& adresar) {
+  o.Test().Predani->SpustTisk = [&](const QString& adresar) {
     spusteno = adresar;
     return true;
   };
-  o.ZeptejSeNaJmeno = [] { return std::optional<QString>(); };
+  o.Test().Predani->ZeptejSeNaJmeno = [] { return std::optional<QString>(); };
   Klavesa(Qt::Key_P, Qt::ControlModifier);
   EXPECT_FALSE(QFile::exists(cesta + SouborProtokolu));
   EXPECT_TRUE(spusteno.isEmpty());
   const QString jmeno = QString::fromUtf8("Jan \"Honza\" Novák & <syn> 'ml.'");
-  o.ZeptejSeNaJmeno = [&] { return std::optional<QString>(jmeno); };
+  o.Test().Predani->ZeptejSeNaJmeno = [&] { return std::optional<QString>(jmeno); };
   Klavesa(Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(spusteno, cesta);
   TProtokol p;
@@ -268,20 +277,41 @@ TEST_F(Test, CelyTestKlavesniciATisk) {
     EXPECT_EQ(p.Otazky[k].Obrazek, -1);
     EXPECT_EQ(p.Otazky[k].Odpovedi[0], n[k].Odpoved[0].Popis);
   }
-  EXPECT_EQ(p.Datum, o.ZacatekTestu.toString(QStringLiteral("dd.MM.yyyy")));
+  EXPECT_EQ(p.Datum, QStringLiteral("14.03.2026"));
+  EXPECT_EQ(p.Zahajeno, QStringLiteral("09:26:53"));
+  EXPECT_EQ(p.Ukonceno, QStringLiteral("09:28:58"));
+  EXPECT_EQ(p.DobaZpracovani, QStringLiteral("02:05"));
+  // The protocol repeats the results screen, from the same record.
+  EXPECT_EQ(p.Dosazeno, o.Test().tbiVyhodnoceni->lblTestVaseUspesnostTestu->text());
+  EXPECT_EQ(p.Vysledek, o.Test().tbiVyhodnoceni->lblTestVysledek->text());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiVyhodnoceni"));  // the results stay
+}
+
+// Two Enter presses queued before the window handles the first start one test, not two.
+TEST_F(Test, DvaEnteryZaSebouSpustiJedenTest) {
+  TfrmMain& o = SpustKurz({{12, 10}}, false, 5, 50);
+  o.PrejdiNa(o.Test().tbiInformaceTest);
+  for (int i = 0; i < 2; ++i)
+    QCoreApplication::postEvent(okno.get(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+  ASSERT_TRUE(Cekej([&] { return Stranka() == QStringLiteral("tbiTest"); }));
+  ASSERT_TRUE(CekejNaKlid());
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiTest"));
+  EXPECT_EQ(o.Test().tbiTest->tbcTest->count(), 10);
+  EXPECT_EQ(o.Stav().NacteneOtazky.size(), 10u);
+  EXPECT_EQ(o.Test().tbiTest->lblPoradiTestoveOtazky->text(), QString::fromUtf8("Otázka 1 / 10"));
 }
 
 TEST_F(Test, ObrazekZTestuSeVraciDoTestu) {
   TfrmMain& o = SpustKurz({{3, 3, 1}}, false, 5, 50);
   ZahajTest();
-  o.tbiTest->tbcTest->setCurrentIndex(2);
+  o.Test().tbiTest->tbcTest->setCurrentIndex(2);
   Klikni(Najdi(QStringLiteral("imgOtazka2")));
   ASSERT_EQ(Stranka(), QStringLiteral("tbiFotoOtazka"));
-  EXPECT_TRUE(o.tmrTest->isActive());  // the clock keeps running in the viewer
+  EXPECT_TRUE(o.Test().tmrTest->isActive());  // the clock keeps running in the viewer
   Klikni(Najdi(QStringLiteral("btnFotoOtazkaZpet")));
   EXPECT_EQ(Stranka(), QStringLiteral("tbiTest"));
-  EXPECT_EQ(o.tbiTest->tbcTest->currentIndex(), 2);
+  EXPECT_EQ(o.Test().tbiTest->tbcTest->currentIndex(), 2);
 }
 
 }  // namespace kvizel::test
@@ -292,31 +322,36 @@ TEST_F(Test, UkazkaPotleskuSkonciPoDvouSekundach) {
   QFile::copy(QStringLiteral(KVIZEL_DATA "/potlesk.mp3"), cesta + QStringLiteral("potlesk.mp3"));
   TfrmMain& o = Spust();
   o.layWarning->hide();
-  o.PrejdiNa(o.tbiNastaveni);
-  o.tbiNastaveni->swPotlesk->setChecked(false);  // switching off is silent
-  EXPECT_EQ(o.MediaPlayer, nullptr);
-  o.tbiNastaveni->swPotlesk->setChecked(true);
-  ASSERT_NE(o.MediaPlayer, nullptr);
-  EXPECT_TRUE(o.tmrUkazkaPotlesku->isActive());
-  EXPECT_EQ(o.tmrUkazkaPotlesku->interval(), 2000);
-  EXPECT_TRUE(Cekej([&] { return o.MediaPlayer->playbackState() == QMediaPlayer::PlayingState; }));
+  o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
+  o.NastaveniAplikace().tbiNastaveni->swPotlesk->setChecked(false);  // switching off is silent
+  EXPECT_EQ(o.Test().Potlesk->MediaPlayer, nullptr);
+  o.NastaveniAplikace().tbiNastaveni->swPotlesk->setChecked(true);
+  ASSERT_NE(o.Test().Potlesk->MediaPlayer, nullptr);
+  EXPECT_TRUE(o.Test().Potlesk->tmrUkazkaPotlesku->isActive());
+  EXPECT_EQ(o.Test().Potlesk->tmrUkazkaPotlesku->interval(), 2000);
+  EXPECT_TRUE(Cekej([&] {
+    return o.Test().Potlesk->MediaPlayer->playbackState() == QMediaPlayer::PlayingState;
+  }));
   // The window stays usable meanwhile; when the two seconds are up the sample stops.
   QMetaObject::invokeMethod(
-      o.tmrUkazkaPotlesku, [&] { o.tmrUkazkaPotlesku->stop(); }, Qt::DirectConnection);
-  o.tmrUkazkaPotlesku->setInterval(0);
-  o.tmrUkazkaPotlesku->start();
-  EXPECT_TRUE(Cekej([&] { return o.MediaPlayer->playbackState() == QMediaPlayer::StoppedState; }));
+      o.Test().Potlesk->tmrUkazkaPotlesku, [&] { o.Test().Potlesk->tmrUkazkaPotlesku->stop(); },
+      Qt::DirectConnection);
+  o.Test().Potlesk->tmrUkazkaPotlesku->setInterval(0);
+  o.Test().Potlesk->tmrUkazkaPotlesku->start();
+  EXPECT_TRUE(Cekej([&] {
+    return o.Test().Potlesk->MediaPlayer->playbackState() == QMediaPlayer::StoppedState;
+  }));
 }
 
 TEST_F(Test, KlavesaUUkonciTestZPotvrzeni) {
   TfrmMain& o = SpustKurz({{3, 3}}, false, 5, 50);
   ZahajTest();
   Klavesa(Qt::Key_Escape);
-  ASSERT_TRUE(o.rctMsgBox->isVisible());
+  ASSERT_TRUE(o.Test().rctMsgBox->isVisible());
   Klavesa(Qt::Key_U);
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiVyhodnoceni"));
-  EXPECT_EQ(o.tbiVyhodnoceni->lblTestVysledek->text(), QString::fromUtf8("NEPROSPĚL"));
+  EXPECT_EQ(o.Test().tbiVyhodnoceni->lblTestVysledek->text(), QString::fromUtf8("NEPROSPĚL"));
 }
 
 }  // namespace kvizel::test

@@ -9,8 +9,8 @@ using Vyuka = OknoTest;
 TEST_F(Vyuka, PocitadlaAUspesnost) {
   TfrmMain& o = SpustKurz({{12, 5}});
   ZahajVyuku(0);
-  EXPECT_EQ(o.tbiOtazky->lblUspesnost->text(), QString::fromUtf8("Úspěšnost: "));
-  auto uspesnost = [&] { return o.tbiOtazky->lblUspesnost->text(); };
+  EXPECT_EQ(o.Kurz().tbiOtazky->lblUspesnost->text(), QString::fromUtf8("Úspěšnost: "));
+  auto uspesnost = [&] { return o.Kurz().tbiOtazky->lblUspesnost->text(); };
 
   Odpovez(0, true);
   EXPECT_EQ(uspesnost(), QString::fromUtf8("Úspěšnost: 100 %"));
@@ -18,8 +18,8 @@ TEST_F(Vyuka, PocitadlaAUspesnost) {
   EXPECT_EQ(q0.Odpoved[size_t(q0.SpravnaOdpoved)].Barva, BarvaSpravna);
   Odpovez(1, false);
   Odpovez(2, true);
-  EXPECT_EQ(o.tbiOtazky->lblOdpovedSpravne->text(), QStringLiteral("2"));
-  EXPECT_EQ(o.tbiOtazky->lblOdpovedSpatne->text(), QStringLiteral("1"));
+  EXPECT_EQ(o.Kurz().tbiOtazky->lblOdpovedSpravne->text(), QStringLiteral("2"));
+  EXPECT_EQ(o.Kurz().tbiOtazky->lblOdpovedSpatne->text(), QStringLiteral("1"));
   EXPECT_EQ(uspesnost(), QString::fromUtf8("Úspěšnost: 66,66 %"));
   const TOtazka& q1 = o.Stav().NacteneOtazky[1];
   EXPECT_EQ(q1.Odpoved[size_t(q1.SpravnaOdpoved)].Barva, BarvaSpravna);
@@ -32,7 +32,7 @@ TEST_F(Vyuka, PocitadlaAUspesnost) {
 
   // A second click on an answered question changes nothing.
   Odpovez(1, true);
-  EXPECT_EQ(o.tbiOtazky->lblOdpovedSpravne->text(), QStringLiteral("2"));
+  EXPECT_EQ(o.Kurz().tbiOtazky->lblOdpovedSpravne->text(), QStringLiteral("2"));
   EXPECT_EQ(q1.Odpoved[size_t((q1.SpravnaOdpoved + 1) % 3)].Barva, BarvaChybna);
 
   Odpovez(3, true);  // 3 of 4
@@ -46,7 +46,7 @@ TEST_F(Vyuka, JednaZDvanactiMaCtyriMista) {
   ZahajVyuku(0);
   Odpovez(0, true);
   for (int k = 1; k < 12; ++k) Odpovez(k, false);
-  EXPECT_EQ(o.tbiOtazky->lblUspesnost->text(), QString::fromUtf8("Úspěšnost: 8,333 %"));
+  EXPECT_EQ(o.Kurz().tbiOtazky->lblUspesnost->text(), QString::fromUtf8("Úspěšnost: 8,333 %"));
 }
 
 TEST_F(Vyuka, OpakovaniSeNabiziJenKdyzJeZapnuteAChyby) {
@@ -57,7 +57,7 @@ TEST_F(Vyuka, OpakovaniSeNabiziJenKdyzJeZapnuteAChyby) {
   {
     TfrmMain& o = SpustKurz({{5, 1}, {5, 1}}, false);  // store off: never asked
     ZahajVyuku(0);
-    EXPECT_FALSE(o.rctRozsahVyuky->isVisible());
+    EXPECT_FALSE(o.Vyuka().rctRozsahVyuky->isVisible());
     EXPECT_EQ(o.Stav().NacteneOtazky.size(), 5u);
     o.ZpetnyKrok();
     CekejNaKlid();
@@ -65,7 +65,7 @@ TEST_F(Vyuka, OpakovaniSeNabiziJenKdyzJeZapnuteAChyby) {
   }
   TfrmMain& o = SpustKurz({{5, 1}, {5, 1}}, true);
   ZahajVyuku(1);  // store on, no wrong answers: all questions without asking
-  EXPECT_FALSE(o.rctRozsahVyuky->isVisible());
+  EXPECT_FALSE(o.Vyuka().rctRozsahVyuky->isVisible());
   EXPECT_EQ(o.Stav().NacteneOtazky.size(), 5u);
   // Every answer right over all questions: the entry stays, empty, with pocet 0.
   for (int k = 0; k < 5; ++k) Odpovez(k, true);
@@ -80,9 +80,9 @@ TEST_F(Vyuka, OpakovaniSeNabiziJenKdyzJeZapnuteAChyby) {
       "<chybneOdpovedi><skupina id=\"0\" pocet=\"5\"><otazka cislo=\"1\"/><otazka cislo=\"2\"/>"
       "<otazka cislo=\"3\"/><otazka cislo=\"4\"/><otazka cislo=\"5\"/></skupina></chybneOdpovedi>");
   o.Stav().SkupinyOtazek[0].PocetChyb = 5;
-  o.VyberSkupiny(0);
-  o.btnZahajeniVyukyClick();
-  ASSERT_TRUE(o.rctRozsahVyuky->isVisible());
+  o.Kurz().VyberSkupiny(0);
+  o.Vyuka().btnZahajeniVyukyClick();
+  ASSERT_TRUE(o.Vyuka().rctRozsahVyuky->isVisible());
   Klavesa(Qt::Key_1);
   ASSERT_TRUE(CekejNaKlid());
   ASSERT_EQ(o.Stav().NacteneOtazky.size(), 5u);
@@ -100,7 +100,7 @@ TEST_F(Vyuka, PrazdnaSkupinaVediRovnouZpet) {
   TfrmMain& o = SpustKurz({{0, 0}, {2, 1}});
   ZahajVyuku(0);
   EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
-  EXPECT_EQ(o.tbiOtazky->lblPoradiOtazky->text(), QString::fromUtf8("Otázka 1 / 0"));
+  EXPECT_EQ(o.Kurz().tbiOtazky->lblPoradiOtazky->text(), QString::fromUtf8("Otázka 1 / 0"));
   o.ZpetnyKrok();
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiVyberSkupiny"));
@@ -112,19 +112,19 @@ TEST_F(Vyuka, CelaVyukaKlavesnici) {
   Klavesa(Qt::Key_V);
   EXPECT_EQ(Stranka(), QStringLiteral("tbiVyberSkupiny"));
   Klavesa(Qt::Key_Down);  // the first Down selects the first group
-  EXPECT_EQ(o.VybranaSkupinaOtazek, 0);
+  EXPECT_EQ(o.Kurz().VybranaSkupinaOtazek, 0);
   Klavesa(Qt::Key_Down);
-  EXPECT_EQ(o.VybranaSkupinaOtazek, 1);
+  EXPECT_EQ(o.Kurz().VybranaSkupinaOtazek, 1);
   Klavesa(Qt::Key_I);
-  EXPECT_TRUE(o.rctInfoSkupina->isVisible());
+  EXPECT_TRUE(o.Kurz().rctInfoSkupina->isVisible());
   Klavesa(Qt::Key_Escape);
-  EXPECT_FALSE(o.rctInfoSkupina->isVisible());
+  EXPECT_FALSE(o.Kurz().rctInfoSkupina->isVisible());
   Klavesa(Qt::Key_Return);
   ASSERT_TRUE(CekejNaKlid());
   ASSERT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
   const TNacteneOtazky& n = o.Stav().NacteneOtazky;
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(o.tbiOtazky->tbcOtazky->currentIndex(), k);
+    EXPECT_EQ(o.Kurz().tbiOtazky->tbcOtazky->currentIndex(), k);
     // Right on even pages by the number key, wrong on odd pages by the letter key.
     const int spravna = n[size_t(k)].SpravnaOdpoved;
     if (k % 2 == 0)
@@ -133,8 +133,8 @@ TEST_F(Vyuka, CelaVyukaKlavesnici) {
       Klavesa(Qt::Key_A + (spravna + 1) % 3);
     Klavesa(Qt::Key_Right);
   }
-  EXPECT_EQ(o.tbiOtazky->lblOdpovedSpravne->text(), QStringLiteral("2"));
-  EXPECT_EQ(o.tbiOtazky->lblOdpovedSpatne->text(), QStringLiteral("2"));
+  EXPECT_EQ(o.Kurz().tbiOtazky->lblOdpovedSpravne->text(), QStringLiteral("2"));
+  EXPECT_EQ(o.Kurz().tbiOtazky->lblOdpovedSpatne->text(), QStringLiteral("2"));
   // Right on the last page leaves, as a swipe does; the wrong answers are stored.
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiVyberSkupiny"));
@@ -150,7 +150,7 @@ namespace kvizel::test {
 TEST_F(Vyuka, DlouhyDotykNaObrazkuOtevreProhlizec) {
   TfrmMain& o = SpustKurz({{2, 1, 1}});
   ZahajVyuku(0);
-  o.Gesto(264, o.tbiOtazky->lblSkupinaNadpis);  // not on the picture: nothing
+  o.Gesto(264, o.Kurz().tbiOtazky->lblSkupinaNadpis);  // not on the picture: nothing
   EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
   o.Gesto(265, Najdi(QStringLiteral("imgOtazka0")));
   EXPECT_EQ(Stranka(), QStringLiteral("tbiFotoOtazka"));
@@ -161,15 +161,15 @@ TEST_F(Vyuka, DlouhyDotykNaObrazkuOtevreProhlizec) {
 TEST_F(Vyuka, MezernikStiskneZaostrenyPrvek) {
   TfrmMain& o = SpustKurz({{2, 1}});
   Klikni(o.tbiMain->layUvodVyuka);
-  o.VyberSkupiny(0);
-  o.btnInfoSkupinaClick();
-  ASSERT_TRUE(o.rctInfoSkupina->isVisible());
-  o.rctInfoSkupina->rctInfoSkupinaOK->setFocus();
-  QTest::keyClick(o.rctInfoSkupina->rctInfoSkupinaOK, Qt::Key_Space);
-  EXPECT_FALSE(o.rctInfoSkupina->isVisible());
+  o.Kurz().VyberSkupiny(0);
+  o.Kurz().btnInfoSkupinaClick();
+  ASSERT_TRUE(o.Kurz().rctInfoSkupina->isVisible());
+  o.Kurz().rctInfoSkupina->rctInfoSkupinaOK->setFocus();
+  QTest::keyClick(o.Kurz().rctInfoSkupina->rctInfoSkupinaOK, Qt::Key_Space);
+  EXPECT_FALSE(o.Kurz().rctInfoSkupina->isVisible());
   // The start button in focus starts learning with Space as with a click.
-  o.tbiVyberSkupiny->rctZahajeniVyuky->setFocus();
-  QTest::keyClick(o.tbiVyberSkupiny->rctZahajeniVyuky, Qt::Key_Space);
+  o.Kurz().tbiVyberSkupiny->rctZahajeniVyuky->setFocus();
+  QTest::keyClick(o.Kurz().tbiVyberSkupiny->rctZahajeniVyuky, Qt::Key_Space);
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
 }

@@ -162,6 +162,8 @@ TDomovskaStranka::TDomovskaStranka(QWidget* rodic) : QWidget(rodic) {
 
   vsbUvod->setWidget(obsah);
   l->addWidget(vsbUvod, 1);
+  SledujPismo(this, {"lblNazevAplikace", "lblPopisAplikace", "lblTest", "lblUvodNavod",
+                     "lblUvodPrilohy", "lblUvodTest", "lblUvodVyuka", "lblVerzeDokumentu"});
 }
 
 }  // namespace kvizel

@@ -4,7 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/gui/HorniLista.h"
+#include "platform/gui/HorniLista.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
@@ -131,6 +131,28 @@ TNastaveniStranka::TNastaveniStranka(QWidget* rodic) : QWidget(rodic) {
   lo->addStretch(1);
   vsb->setWidget(obsah);
   l->addWidget(vsb, 1);
+  SledujPismo(this, {"btnAboutApp",
+                     "btnCoJeNoveho",
+                     "btnNovaVerze",
+                     "btnVybratKurz",
+                     "lblNastaveniCoNovehoNadpis",
+                     "lblNastaveniCoNovehoText",
+                     "lblNastaveniKurzNadpis",
+                     "lblNastaveniKurzText",
+                     "lblNastaveniNadpis",
+                     "lblNastaveniNovaVerzeNadpis",
+                     "lblNastaveniNovaVerzeText",
+                     "lblNastaveniOAplikaciNadpis",
+                     "lblNastaveniOAplikaciText",
+                     "lblNastaveniOpakovaniNadpis",
+                     "lblNastaveniOpakovaniText",
+                     "lblNastaveniPotleskNadpis",
+                     "lblNastaveniPotleskText",
+                     "lblNastaveniToastNadpis",
+                     "lblNastaveniToastText",
+                     "lblNastaveniVelikostPismaNadpis",
+                     "lblNastaveniVelikostPismaText",
+                     "lblRozsahKurzu"});
 }
 
 QWidget* TNastaveniStranka::PridejRadek(QWidget* obsah, const QString& jmeno, const QString& ikona,

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/gui/DomovskaStranka.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
@@ -22,6 +21,7 @@ TToastPanel::TToastPanel(QWidget* okno) : TVrstva(okno, false) {
       VytvorPopisek(rctMsgToast, QStringLiteral("lblToast"), QString(), 20, false, Qt::AlignCenter);
   NastavBarvuTextu(lblToast, barvy::White);
   l->addWidget(lblToast);
+  SledujPismo(this, {"lblToast"});
 }
 
 void TToastPanel::resizeEvent(QResizeEvent*) {
@@ -103,6 +103,7 @@ TNacitaniPanel::TNacitaniPanel(QWidget* okno) : TVrstva(okno) {
   h->addWidget(lblPocetNactenychOtazek, 1);
   h->addSpacing(32);
   l->addLayout(h);
+  SledujPismo(this, {"lblNacitaniOtazek", "lblPocetNactenychOtazek"});
 }
 
 TInfoPanel::TInfoPanel(QWidget* okno) : TVrstva(okno) {
@@ -145,6 +146,7 @@ TVarovaniPanel::TVarovaniPanel(QWidget* okno) : TVrstva(okno) {
                         QStringLiteral("OK"), barvy::SteelBlue, barvy::White, &lblWarningOK);
   btnWarningOK->setFixedSize(100, 43);
   l->addWidget(btnWarningOK, 0, Qt::AlignHCenter);
+  SledujPismo(this, {"lblWarningNadpis", "lblWarningOK", "lblWarningText"});
 }
 
 TOAplikaciPanel::TOAplikaciPanel(QWidget* okno) : TVrstva(okno) {
@@ -210,6 +212,8 @@ TOAplikaciPanel::TOAplikaciPanel(QWidget* okno) : TVrstva(okno) {
   lo->addStretch(1);
   vsb->setWidget(obsah);
   l->addWidget(vsb);
+  SledujPismo(this, {"lblAboutOK", "lblAboutPopis", "lblCopyright", "lblEmail", "lblGoToWeb",
+                     "lblID", "lblInfoApp", "lblModel", "lblOS", "lblVerzeApp", "lblVyrobce"});
 }
 
 bool TOAplikaciPanel::eventFilter(QObject* o, QEvent* e) {
@@ -224,42 +228,6 @@ bool TOAplikaciPanel::eventFilter(QObject* o, QEvent* e) {
 void TOAplikaciPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), QColor::fromRgba(barvy::PowderBlue));
-}
-
-TRamecekPanel::TRamecekPanel(QWidget* okno, const QString& jmeno, const QString& nadpis)
-    : TVrstva(okno) {
-  setObjectName(jmeno);
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
-  auto* lista = new TZaoblenyPanel(this, barvy::SteelBlue);
-  lista->setFixedHeight(50);
-  auto* ll = new QHBoxLayout(lista);
-  QLabel* n =
-      VytvorPopisek(lista, jmeno + QStringLiteral("Nadpis"), nadpis, 20, true, Qt::AlignCenter);
-  NastavBarvuTextu(n, barvy::White);
-  ll->addWidget(n);
-  l->addWidget(lista);
-  l->addStretch(1);
-}
-
-void TRamecekPanel::PridejTextAOk(const QString& jmenoTextu, const QString& text,
-                                  const QString& jmenoOk) {
-  auto* l = static_cast<QVBoxLayout*>(layout());
-  delete l->takeAt(l->count() - 1);  // the stretch goes below the new content
-  Text = VytvorPopisek(this, jmenoTextu, text, 20, false, Qt::AlignCenter);
-  Text->setContentsMargins(20, 24, 20, 12);
-  l->addWidget(Text);
-  Ok = VytvorTlacitkoBox(this, jmenoOk, jmenoOk + QStringLiteral("Popisek"), QStringLiteral("OK"),
-                         barvy::SteelBlue, barvy::White);
-  Ok->setFixedSize(120, 44);
-  connect(Ok, &TZaoblenyPanel::klik, this, &QWidget::hide);
-  l->addWidget(Ok, 0, Qt::AlignHCenter);
-  l->addStretch(1);
-}
-
-void TRamecekPanel::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), QColor::fromRgba(barvy::Pozadi));
 }
 
 }  // namespace kvizel

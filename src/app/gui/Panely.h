@@ -87,19 +87,4 @@ class TOAplikaciPanel : public TVrstva {
   void paintEvent(QPaintEvent*) override;
 };
 
-// A full-window panel whose content a later part of the program fills: a page-coloured
-// layer with a top bar.
-class TRamecekPanel : public TVrstva {
-  Q_OBJECT
- public:
-  TRamecekPanel(QWidget* okno, const QString& jmeno, const QString& nadpis);
-  // A text under the bar and an OK button that hides the panel.
-  void PridejTextAOk(const QString& jmenoTextu, const QString& text, const QString& jmenoOk);
-  QLabel* Text = nullptr;
-  TZaoblenyPanel* Ok = nullptr;
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-};
-
 }  // namespace kvizel

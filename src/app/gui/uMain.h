@@ -1,56 +1,50 @@
 #pragma once
 
-#include <QDateTime>
-#include <QLabel>
-#include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <optional>
+#include <memory>
+#include <vector>
 
 #include "app/Stav.h"
-
-class QMediaPlayer;
-class QAudioOutput;
+#include "platform/gui/SluzbyOkna.h"
+#include "platform/gui/ZasobnikPanelu.h"
 
 namespace kvizel {
 
 class TDomovskaStranka;
-class TNastaveniStranka;
-class TToastPanel;
-class TNacitaniPanel;
 class TInfoPanel;
+class TKurzOvladac;
+class TNacitaniPanel;
+class TNastaveniOvladac;
+class TRamecky;
+class TTestOvladac;
+class TToastPanel;
+class TVyukaOvladac;
 class TVarovaniPanel;
-class TOAplikaciPanel;
-class TRamecekPanel;
-class TVyberSkupinyStranka;
-class TInfoSkupinaPanel;
-class TOtazkyStranka;
-class TRozsahVyukyPanel;
-class TInformaceTestStranka;
-class TTestStranka;
-class TMsgBoxPanel;
-class TVyhodnoceniStranka;
-class TFotoOtazka;
 
-// The main window: every page and panel, the back step, the exit rule and the presentation
-// services. The program directory is a constructor argument so tests run on their own.
-class TfrmMain : public QWidget {
+// The main window is a shell: it owns the page control, the panel stack with the back step and
+// the exit rule, the presentation services and start-up, and routes the home page to the
+// subsystems' controllers, which own everything else. The program directory is a constructor
+// argument so tests run on their own.
+class TfrmMain : public QWidget, public TSluzbyOkna {
   Q_OBJECT
  public:
   explicit TfrmMain(const QString& adresarAplikace, QWidget* parent = nullptr);
   ~TfrmMain() override;
 
   TStav& Stav() { return stav_; }
+  TKurzOvladac& Kurz() { return *kurz_; }
+  TVyukaOvladac& Vyuka() { return *vyuka_; }
+  TTestOvladac& Test() { return *test_; }
+  TNastaveniOvladac& NastaveniAplikace() { return *nastaveni_; }
+  TRamecky& Ramecky() { return *ramecky_; }
 
-  // --- Start-up, navigation, exit -------------------------------------------------------
+  // Start-up, navigation, exit.
   void FormShow();
   void ZpetnyKrok();                              // the platform back key (137)
-  void Gesto(int kod, QWidget* zdroj = nullptr);  // 1 swipe left, 2 swipe right, 264, 265
-  void PrejdiNa(QWidget* stranka);                // page-change actions
-  void actNextTab();
-  void actPrevTab();
+  void Gesto(int kod, QWidget* zdroj = nullptr);  // swipes, long and double taps
   void layVyukaClick();
   void layTestClick();
   void layUvodPrilohyClick();
@@ -60,116 +54,44 @@ class TfrmMain : public QWidget {
   std::function<void(int)> UkonceniProcesu;
   // Opens a web address; tests replace it.
   std::function<void(const QString&)> OtevriAdresu;
-  // The examinee's name for the protocol; nullopt when cancelled. Tests replace it.
-  std::function<std::optional<QString>()> ZeptejSeNaJmeno;
-  // Starts the printing program; tests replace it.
-  std::function<bool(const QString&)> SpustTisk;
+  // The clock of the test and of the protocol's dates; tests set their own.
+  void NastavHodiny(std::unique_ptr<THodiny> hodiny);
+  // A job's panel is up or a blocking job runs: input does not reach the window.
+  bool Blokovano() const;
 
-  // --- Presentation services -------------------------------------------------------------
-  void ZmenaVelikostiPisma();
-  void ZvetsiFont(QWidget* w);
-  qreal VyskaTextu(const QString& text, bool tucne = false);
-  void ZobrazToast(const QString& text, bool dlouhy = false);
-  void tmrToastTimer();
-  void ZobrazStin(bool zobrazit, const QString& text);
-  // The loading panel as the reading, saving, drawing and evaluating jobs use it.
-  void UkazPostup(const QString& text, int celkem);
-  void PosunPostup(int hotovo, int celkem);
-  void SkryjPostup();
-  void ZobrazInfoPanel(const QString& nadpis, const QString& text);
-  void SkryjInfoPanel();
-  void ZobrazVarovani(const QString& nadpis, const QString& text);
+  // Window services.
+  void ZobrazStin(bool zobrazit, const QString& text) override;
+  void UkazPostup(const QString& text, int celkem) override;
+  void PosunPostup(int hotovo, int celkem) override;
+  void SkryjPostup() override;
+  void ZobrazInfoPanel(const QString& nadpis, const QString& text) override;
+  void SkryjInfoPanel() override;
+  void ZobrazVarovani(const QString& nadpis, const QString& text) override;
+  void ZobrazToast(const QString& text, bool dlouhy = false) override;
+  void PrejdiNa(QWidget* stranka) override;
+  QWidget* AktualniStranka() const override;
+  void actNextTab() override;
+  void actPrevTab() override;
+  void actMainTab() override;
+  int VelikostPisma() const override;
+  qreal VyskaTextu(const QString& text, bool tucne = false) override;
+  void ZmenaVelikostiPisma() override;
+  QWidget* Okno() override { return this; }
+  const THodiny& Hodiny() const override { return *hodiny_; }
+  void PridejPanel(TPanelOkna panel) override;
+  void SpustUlohu(TPracovniVlakno* uloha, bool blokuje = true) override;
+
   void SkryjVarovani();
   void btnWarningOKClick();
+  void tmrToastTimer();
 
-  // --- Settings ---------------------------------------------------------------------------
-  void NactiNastaveni();
-  bool UlozNastaveni();
-  void btnNastaveniZpetClick();
-  void trbFontSizeChange();
-  void btnFontSizeDefaultClick();
-  void swPotleskSwitch();
-  void swToastSwitch();
-
-  // --- About ------------------------------------------------------------------------------
-  void ZjistiVerziAplikace();
-  void ZjistiZarizeni();
-  TAppVersion AppVersion;
-
-  // --- Course: groups, questions, wrong answers, page remover -------------------------------
-  void NactiSkupinyOtazek();
-  void VyberSkupiny(int id);
-  void btnInfoSkupinaClick();
-  void lblSkupinaOKClick();
-  void btnVyberSkupinyZpetClick();
-  void PoradiOtazky();
-  void ZobrazFotoOtazky();
-  void SpustVymazOtazek(TDruhVyuky typ);
-  int VybranaSkupinaOtazek = -1;
-  TDruhVyuky DruhVyuky = TDruhVyuky::dvVyuka;
-  QWidget* OdkazFoto = nullptr;
-
-  // --- Learning ---------------------------------------------------------------------------
-  void btnZahajeniVyukyClick();
-  void VyberRozsahuOtazek(int tag);
-  void VyberOdpovediWindows(QWidget* box);
-  void btnZpetNaSkupinyClick();
-  void SpustCteniOtazek(bool jenChybne);
-
-  // --- Test -------------------------------------------------------------------------------
-  void tbcMainChange();
-  void btnSpustitTestClick();
-  void PoradiOtazkyTestu();
-  void tmrTestTimer();
-  void btnUkoncitTestClick();
-  void btnMsgPokracovatTestClick();
-  void btnMsgUkoncitTestClick();
-  void SpustVyhodnoceni();
-  void btnProjitOtazkyClick();
-  void btnVyhodnoceniDokonceniClick();
-  void btnTiskTestuClick();
-  void btnFotoOtazkaZpetClick();
-  void PrehrajPotlesk(bool ukazka);
-  QDateTime ZacatekTestu;
-  QDateTime KonecTestu;
-
-  // Pages and panels, by their names.
   QStackedWidget* tbcMain = nullptr;
   TDomovskaStranka* tbiMain = nullptr;
-  TVyberSkupinyStranka* tbiVyberSkupiny = nullptr;
-  TOtazkyStranka* tbiOtazky = nullptr;
-  TInformaceTestStranka* tbiInformaceTest = nullptr;
-  TTestStranka* tbiTest = nullptr;
-  TVyhodnoceniStranka* tbiVyhodnoceni = nullptr;
-  QWidget* tbiNavod = nullptr;
-  TNastaveniStranka* tbiNastaveni = nullptr;
-  QWidget* tbiPrilohy = nullptr;
-  QWidget* tbiPriloha = nullptr;
-  QWidget* tbiTestovaciZalozka = nullptr;
-  QWidget* tbiVyberKurzu = nullptr;
-  QWidget* tbiFotoOtazka = nullptr;
-  TFotoOtazka* FotoOtazka = nullptr;
-
-  TInfoSkupinaPanel* rctInfoSkupina = nullptr;
-  TMsgBoxPanel* rctMsgBox = nullptr;
-  TOAplikaciPanel* rctAppInfo = nullptr;
-  TRamecekPanel* rctDownload = nullptr;
-  TRamecekPanel* rctCoNoveho = nullptr;
   TToastPanel* layToast = nullptr;
   TNacitaniPanel* rctNacitaniOtazek = nullptr;
   TVarovaniPanel* layWarning = nullptr;
-  TRozsahVyukyPanel* rctRozsahVyuky = nullptr;
   TInfoPanel* layInfoPanel = nullptr;
-  TRamecekPanel* layNovaVerze = nullptr;
-
   QTimer* tmrToast = nullptr;
-  QTimer* tmrTest = nullptr;
-  QMediaPlayer* MediaPlayer = nullptr;
-  QTimer* tmrUkazkaPotlesku = nullptr;  // ends the two-second sample
-
-  // The product's web page and contact (placeholders of ours).
-  static QString AdresaWebu();
-  static QString KontaktniEmail();
 
  Q_SIGNALS:
   void zobrazeno();  // FormShow has run
@@ -183,15 +105,24 @@ class TfrmMain : public QWidget {
   void FormCreate();
   void VytvorStranky();
   void VytvorPanely();
-  void PropojOvladani();
-  void PropojKurzAStudium();
+  void PropojDomovskouStranku();
+  void ObnovMistoOkna();
+  void PravidloUkonceni();
   bool ZpracujKlavesu(QKeyEvent* e);
-  bool BlokujiciPanelZobrazen() const;
-  void ZobrazAktualniStrankuOtazek();
+  bool KlavesaDomovskeStranky(QKeyEvent* e);
+  const TStrankaOkna* StrankaNaObrazovce() const;
 
   TStav stav_;
+  std::unique_ptr<THodiny> hodiny_;
+  std::unique_ptr<TNastaveniOvladac> nastaveni_;
+  std::unique_ptr<TKurzOvladac> kurz_;
+  std::unique_ptr<TVyukaOvladac> vyuka_;
+  std::unique_ptr<TTestOvladac> test_;
+  std::unique_ptr<TRamecky> ramecky_;
+  std::vector<TStrankaOkna> stranky_;
+  TZasobnikPanelu panely_;
+  int blokujiciUlohy_ = 0;
   bool formShowProbehl_ = false;
-  QAudioOutput* audio_ = nullptr;
 };
 
 }  // namespace kvizel

@@ -1,169 +1,26 @@
-// Presentation services, settings and the about screen of the main window.
-#include <QAudioOutput>
+// Presentation services of the main window: font size, toast, wait overlay, info panel,
+// warning box.
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QFontMetricsF>
-#include <QMediaPlayer>
 #include <QResizeEvent>
 
 #include "app/gui/DomovskaStranka.h"
-#include "app/gui/NastaveniStranka.h"
 #include "app/gui/Panely.h"
+#include "app/gui/Ramecky.h"
 #include "app/gui/uMain.h"
-#include "course/gui/VyberSkupinyStranka.h"
-#include "platform/Zarizeni.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
 
-namespace {
-
-// Every text that follows the one font size.
-const char* const PismoVsech[] = {"lblInfoApp",
-                                  "lblVerzeApp",
-                                  "lblAboutPopis",
-                                  "lblVyrobce",
-                                  "lblModel",
-                                  "lblOS",
-                                  "lblID",
-                                  "lblCopyright",
-                                  "lblEmail",
-                                  "lblGoToWeb",
-                                  "lblAboutOK",
-                                  "lblToast",
-                                  "lblCoNoveho",
-                                  "memCoNoveho",
-                                  "lblCoNovehoOK",
-                                  "lblPrubehDwnl",
-                                  "lblDwnlKT",
-                                  "lblDwnlKTE",
-                                  "lblDwnlKTK",
-                                  "lblDwnlKTADR",
-                                  "lblMsgBoxNadpis",
-                                  "lblMsgBoxText",
-                                  "lblMsgUkoncitTest",
-                                  "lblMsgPokracovatTest",
-                                  "lblNazevAplikace",
-                                  "lblPopisAplikace",
-                                  "lblTest",
-                                  "lblVerzeDokumentu",
-                                  "lblUvodVyuka",
-                                  "lblUvodTest",
-                                  "lblUvodPrilohy",
-                                  "lblUvodNavod",
-                                  "lblNastaveniNadpis",
-                                  "lblNastaveniKurzNadpis",
-                                  "lblNastaveniKurzText",
-                                  "btnVybratKurz",
-                                  "lblRozsahKurzu",
-                                  "lblNastaveniOpakovaniNadpis",
-                                  "lblNastaveniOpakovaniText",
-                                  "lblNastaveniVelikostPismaNadpis",
-                                  "lblNastaveniVelikostPismaText",
-                                  "lblNastaveniToastNadpis",
-                                  "lblNastaveniToastText",
-                                  "lblNastaveniPotleskNadpis",
-                                  "lblNastaveniPotleskText",
-                                  "lblNastaveniOAplikaciNadpis",
-                                  "lblNastaveniOAplikaciText",
-                                  "lblNastaveniNovaVerzeNadpis",
-                                  "lblNastaveniNovaVerzeText",
-                                  "lblNastaveniCoNovehoNadpis",
-                                  "lblNastaveniCoNovehoText",
-                                  "btnAboutApp",
-                                  "btnNovaVerze",
-                                  "btnCoJeNoveho",
-                                  "lblOblastNadpis",
-                                  "lblOblastText",
-                                  "lblOblastZahajit",
-                                  "lblNazevSkupiny",
-                                  "lblSkupinaPocetOtazek",
-                                  "lblSkupina_PocetOtazek",
-                                  "lblSkupinaPocetChyb",
-                                  "lblSkupina_PocetChyb",
-                                  "lblSkupinaOtazekVTestu",
-                                  "lblSkupina_OtazekVTestu",
-                                  "lblSkupinaOK",
-                                  "lblSkupinaNadpis",
-                                  "lblOdpovedSpravne",
-                                  "lblOdpovedSpatne",
-                                  "lblPoradiOtazky",
-                                  "lblUspesnost",
-                                  "lblNacitaniOtazek",
-                                  "lblPocetNactenychOtazek",
-                                  "lblNovaVerzeNadpis",
-                                  "lblNovaVerzeText",
-                                  "lblNovaVerzePopis",
-                                  "lblNovaVerzeOtevritWeb",
-                                  "lblNovaVerzeZavrit",
-                                  "lblOpakovaniNadpis",
-                                  "lblOpakovaniText1",
-                                  "lblOpakovaniText2",
-                                  "lblOpakovaniChybneOtazky",
-                                  "lblOpakovaniVsechnyOtazky",
-                                  "lblInfoTestNadpis",
-                                  "lblInfoTestDobaTestuNadpis",
-                                  "lblInfoTestDobaTestuText",
-                                  "lblDobaVypracovaniTestu",
-                                  "lblInfoTestPocetOtazekNadpis",
-                                  "lblInfoTestPocetOtazekText",
-                                  "lblPocetTestovychOtazek",
-                                  "lblInfoTestUspesnostNadpis",
-                                  "lblInfoTestUspesnostText",
-                                  "lblPozadovanaUspesnost",
-                                  "lblSpustitTest",
-                                  "lblTestNadpis",
-                                  "lblDobaTestu",
-                                  "lblPoradiTestoveOtazky",
-                                  "lblVyhodnoceniNadpis",
-                                  "lblVyhodnoceniVysledek",
-                                  "lblVyhodnoceniPocetTestovychOtazek",
-                                  "lblVyhodnoceniPocetSpravnychOdpovedi",
-                                  "lblVyhodnoceniDobaProVypracovani",
-                                  "lblVyhodnoceniDobaZpracovani",
-                                  "lblVyhodnoceniPozadovanaUspesnost",
-                                  "lblVyhodnoceniVaseUspesnost",
-                                  "lblVyhodnoceniProjit",
-                                  "lblTestVysledek",
-                                  "lblTestPocetOtazek",
-                                  "lblTestPocetSpravnychOdpovedi",
-                                  "lblTestDobaVypracovani",
-                                  "lblTestDobaZpracovaniTestu",
-                                  "lblTestPozadovanaUspesnost",
-                                  "lblTestVaseUspesnostTestu",
-                                  "lblNavodNadpis",
-                                  "lblNavodStranka",
-                                  "lblWarningNadpis",
-                                  "lblWarningText",
-                                  "lblWarningOK",
-                                  "lblSeznamPrilohNadpis",
-                                  "lblZobrazitPrilohy",
-                                  "lblPrilohyNadpis",
-                                  "_lblNoWrapText",
-                                  "_lblWrapText",
-                                  "lblVyberKurzuNadpis",
-                                  "lblSeznamKurzu",
-                                  "lblKT",
-                                  "lblKTE",
-                                  "lblKTK",
-                                  "lblKTADR",
-                                  "lblOdstranitKurzy"};
-
-}  // namespace
-
 // --- Presentation services -----------------------------------------------------------------
 
-void TfrmMain::ZvetsiFont(QWidget* w) {
-  if (!w) return;
-  QFont f = w->font();
-  f.setPixelSize(stav_.Nastaveni.FontSize);
-  w->setFont(f);
+int TfrmMain::VelikostPisma() const {
+  return stav_.Nastaveni.FontSize;
 }
 
 void TfrmMain::ZmenaVelikostiPisma() {
-  for (const char* jmeno : PismoVsech)
-    for (QWidget* w : findChildren<QWidget*>(QString::fromLatin1(jmeno))) ZvetsiFont(w);
-  for (const TSkupinaOtazek& s : stav_.SkupinyOtazek) ZvetsiFont(s.Popisek);
+  // Pages not on show are children of the page control, so one walk reaches every screen.
+  ZmenPismoSledovanych(this, stav_.Nastaveni.FontSize);
   layToast->resize(layToast->size());
 }
 
@@ -259,122 +116,8 @@ void TfrmMain::SkryjVarovani() {
 
 void TfrmMain::btnWarningOKClick() {
   SkryjVarovani();
-  if (tbcMain->currentWidget() == tbiVyberKurzu) return;
+  if (tbcMain->currentWidget() == ramecky_->tbiVyberKurzu) return;
   ZpetnyKrok();
-}
-
-// --- Settings -----------------------------------------------------------------------------
-
-void TfrmMain::NactiNastaveni() {
-  const QString cesta = stav_.AdresarAplikace + QStringLiteral("App.Config");
-  NactiNastaveniZeSouboru(cesta, stav_.Nastaveni, stav_.Okno);
-  const TNastaveni& n = stav_.Nastaveni;
-  const QSignalBlocker b1(tbiNastaveni->swOpakovani), b2(tbiNastaveni->swToast),
-      b3(tbiNastaveni->swPotlesk);
-  tbiNastaveni->swOpakovani->setChecked(n.Opakovani);
-  tbiNastaveni->swToast->setChecked(n.AndroidToast);
-  tbiNastaveni->swPotlesk->setChecked(n.Potlesk);
-}
-
-bool TfrmMain::UlozNastaveni() {
-  // The size of the window's content and the place of its frame: what resize() and move()
-  // take back at the next start. A maximised window stores its normal size.
-  TRozmeryOkna o;
-  const QRect normalni = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
-  o.SirkaApp = normalni.width();
-  o.VyskaApp = normalni.height();
-  o.LeftApp = isMaximized() || isFullScreen() ? normalni.left() : x();
-  o.TopApp = isMaximized() || isFullScreen() ? normalni.top() : y();
-  QString chyba;
-  if (UlozNastaveniDoSouboru(stav_.AdresarAplikace + QStringLiteral("App.Config"), stav_.Nastaveni,
-                             o, &chyba))
-    return true;
-  ZobrazVarovani(QString::fromUtf8("Nastavení nelze uložit"), chyba);
-  return false;
-}
-
-void TfrmMain::btnNastaveniZpetClick() {
-  TNastaveni& n = stav_.Nastaveni;
-  n.Opakovani = tbiNastaveni->swOpakovani->isChecked();
-  n.AndroidToast = tbiNastaveni->swToast->isChecked();
-  n.Potlesk = tbiNastaveni->swPotlesk->isChecked();
-  UlozNastaveni();
-  PrejdiNa(tbiMain);
-  if (n.VybranyKurz != n.VychoziKurz) {
-    n.VychoziKurz = n.VybranyKurz;
-    if (n.VybranyKurz != -1) NactiSkupinyOtazek();
-  }
-}
-
-void TfrmMain::trbFontSizeChange() {
-  stav_.Nastaveni.FontSize = static_cast<std::uint8_t>(tbiNastaveni->trbFontSize->value() * 2);
-  ZmenaVelikostiPisma();
-}
-
-void TfrmMain::btnFontSizeDefaultClick() {
-  stav_.Nastaveni.FontSize = 20;
-  {
-    const QSignalBlocker b(tbiNastaveni->trbFontSize);
-    tbiNastaveni->trbFontSize->setValue(10);
-  }
-  ZmenaVelikostiPisma();
-}
-
-void TfrmMain::swPotleskSwitch() {
-  if (tbiNastaveni->swPotlesk->isChecked()) PrehrajPotlesk(true);
-}
-
-void TfrmMain::swToastSwitch() {
-  if (tbcMain->currentWidget() != tbiNastaveni) return;
-  stav_.Nastaveni.AndroidToast = tbiNastaveni->swToast->isChecked();
-  ZobrazToast(QString::fromUtf8("Takto budou zobrazeny zprávy."));
-}
-
-void TfrmMain::PrehrajPotlesk(bool ukazka) {
-  const QString cesta = stav_.AdresarAplikace + QStringLiteral("potlesk.mp3");
-  if (!QFileInfo::exists(cesta)) return;
-  if (!MediaPlayer) {
-    MediaPlayer = new QMediaPlayer(this);
-    MediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
-    audio_ = new QAudioOutput(this);
-    MediaPlayer->setAudioOutput(audio_);
-    connect(tmrUkazkaPotlesku, &QTimer::timeout, MediaPlayer, &QMediaPlayer::stop);
-  }
-  tmrUkazkaPotlesku->stop();
-  MediaPlayer->stop();
-  MediaPlayer->setSource(QUrl::fromLocalFile(cesta));
-  audio_->setVolume(1.0f);
-  MediaPlayer->play();
-  // The sample stops after two seconds without holding up the window.
-  if (ukazka) tmrUkazkaPotlesku->start();
-}
-
-// --- About ----------------------------------------------------------------------------------
-
-void TfrmMain::ZjistiVerziAplikace() {
-  AppVersion.VersionName = VerzeSouboru(2);
-  const qsizetype tecka = AppVersion.VersionName.indexOf(QLatin1Char('.'));
-  const QString za = tecka < 0 ? AppVersion.VersionName : AppVersion.VersionName.mid(tecka + 1);
-  bool ok = false;
-  AppVersion.VersionCode = za.toInt(&ok);
-  if (!ok) AppVersion.VersionCode = 0;
-  AppVersion.Platforma = QStringLiteral("L");
-  rctAppInfo->lblVerzeApp->setText(QStringLiteral("verze: ") + AppVersion.VersionName);
-}
-
-void TfrmMain::ZjistiZarizeni() {
-  const TZdrojeZarizeni z = NactiZdrojeZarizeni();
-  TZarizeni& d = stav_.Nastaveni.Zarizeni;
-  d.Vyrobce = z.Vyrobce;
-  d.Model = z.Model;
-  d.OS = z.Os;
-  d.IDAndroid = SestavIdZarizeni(z.SerioveDesky, z.SerioveBios, z.VznikKorene);
-  rctAppInfo->lblVyrobce->setText(QString::fromUtf8("Výrobce: ") + d.Vyrobce);
-  rctAppInfo->lblModel->setText(QStringLiteral("Model: ") + d.Model);
-  rctAppInfo->lblOS->setText(QString::fromUtf8("Systém: ") + d.OS);
-  rctAppInfo->lblID->setText(QStringLiteral("ID: ") + d.IDAndroid);
-  rctAppInfo->lblEmail->setText(QStringLiteral("Email: ") + KontaktniEmail());
-  rctAppInfo->lblGoToWeb->setText(AdresaWebu());
 }
 
 }  // namespace kvizel

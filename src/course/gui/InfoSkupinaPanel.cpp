@@ -46,6 +46,9 @@ TInfoSkupinaPanel::TInfoSkupinaPanel(QWidget* okno) : TVrstva(okno) {
   rctInfoSkupinaOK->setFixedSize(120, 44);
   l->addWidget(rctInfoSkupinaOK, 0, Qt::AlignHCenter);
   l->addStretch(1);
+  SledujPismo(this, {"lblNazevSkupiny", "lblSkupinaOK", "lblSkupinaOtazekVTestu",
+                     "lblSkupinaPocetChyb", "lblSkupinaPocetOtazek", "lblSkupina_OtazekVTestu",
+                     "lblSkupina_PocetChyb", "lblSkupina_PocetOtazek"});
 }
 
 void TInfoSkupinaPanel::paintEvent(QPaintEvent*) {

@@ -1,6 +1,8 @@
-#include "course/gui/StrankaOtazky.h"
+#include "course/gui/ListOtazky.h"
 
+#include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "course/CteniKurzu.h"
 #include "platform/gui/TZaoblenyPanel.h"
 #include "platform/gui/Vzhled.h"
 
@@ -32,13 +35,13 @@ void TObrazekOtazky::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT klik();
 }
 
-TStrankaOtazky::TStrankaOtazky(int index, const TSluzbyStranky* sluzby, QWidget* rodic)
+TListOtazky::TListOtazky(int index, const TSluzbyListu* sluzby, QWidget* rodic)
     : QWidget(rodic), index_(index), sluzby_(sluzby) {
   setObjectName(QStringLiteral("tbiOtazka") + QString::number(index));
   setProperty("tag", index);
 }
 
-void TStrankaOtazky::showEvent(QShowEvent* e) {
+void TListOtazky::showEvent(QShowEvent* e) {
   Postav();
   QWidget::showEvent(e);
 }
@@ -57,7 +60,7 @@ QImage NactiNahled(const QString& cesta) {
 
 }  // namespace
 
-void TStrankaOtazky::Postav() {
+void TListOtazky::Postav() {
   if (postaveno_) return;
   TOtazka* q = sluzby_->Otazka(index_);
   if (!q) return;
@@ -134,7 +137,7 @@ void TStrankaOtazky::Postav() {
   vsb->show();  // built on a page already on show: appear now, not after the next event round
 }
 
-void TStrankaOtazky::Zbor() {
+void TListOtazky::Zbor() {
   if (!postaveno_) return;
   if (TOtazka* q = sluzby_->Otazka(index_)) {
     for (TOdpoved& o : q->Odpoved) {
@@ -147,15 +150,15 @@ void TStrankaOtazky::Zbor() {
   postaveno_ = false;
 }
 
-void UdrzujOkoliStranky(QStackedWidget* pager, int okoli) {
+void UdrzujOkoliListu(QStackedWidget* pager, int okoli) {
   const int aktualni = pager->currentIndex();
   for (int k = 0; k < pager->count(); ++k) {
     if (std::abs(k - aktualni) <= okoli) continue;
-    if (auto* s = qobject_cast<TStrankaOtazky*>(pager->widget(k)); s && s->Postaveno()) s->Zbor();
+    if (auto* s = qobject_cast<TListOtazky*>(pager->widget(k)); s && s->Postaveno()) s->Zbor();
   }
 }
 
-void TStrankaOtazky::Obarvi() {
+void TListOtazky::Obarvi() {
   TOtazka* q = sluzby_->Otazka(index_);
   if (!q) return;
   for (TOdpoved& o : q->Odpoved) {
@@ -167,12 +170,30 @@ void TStrankaOtazky::Obarvi() {
   }
 }
 
-void VymazStranky(QStackedWidget* pager) {
+QString CestaObrazkuOtazky(const TStav& stav, const TOtazka& q) {
+  const QString cesta = CestaObrazku(AdresarVybranehoKurzu(stav), q.Cislo);
+  return !cesta.isEmpty() && QFileInfo::exists(cesta) ? cesta : QString();
+}
+
+int PoziceOdpovediKlavesy(const QKeyEvent* e) {
+  if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return -1;
+  switch (e->key()) {
+    case Qt::Key_1:
+    case Qt::Key_A: return 0;
+    case Qt::Key_2:
+    case Qt::Key_B: return 1;
+    case Qt::Key_3:
+    case Qt::Key_C: return 2;
+    default: return -1;
+  }
+}
+
+void PridejListy(QStackedWidget* pager, TNacteneOtazky& nactene, std::vector<TOtazka>& davka,
+                 const TSluzbyListu* sluzby) {
   pager->setUpdatesEnabled(false);
-  while (pager->count() > 0) {
-    QWidget* s = pager->widget(pager->count() - 1);
-    pager->removeWidget(s);
-    delete s;
+  for (TOtazka& q : davka) {
+    nactene.push_back(std::move(q));
+    pager->addWidget(new TListOtazky(int(nactene.size()) - 1, sluzby));
   }
   pager->setUpdatesEnabled(true);
 }

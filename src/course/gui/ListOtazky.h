@@ -4,8 +4,10 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/Stav.h"
 #include "course/Model.h"
 
+class QKeyEvent;
 class QLabel;
 class QStackedWidget;
 
@@ -28,8 +30,8 @@ class TObrazekOtazky : public QWidget {
   QImage obrazek_;
 };
 
-// What a question page needs from the window that shows it.
-struct TSluzbyStranky {
+// What a question sheet needs from the screen that shows it.
+struct TSluzbyListu {
   std::function<TOtazka*(int)> Otazka;  // the question of page k
   std::function<qreal(const QString&)> VyskaTextu;
   std::function<int()> VelikostPisma;
@@ -39,12 +41,12 @@ struct TSluzbyStranky {
   bool SCislem = true;  // learning pages show the number before the text
 };
 
-// One page of a question pager: "tbiOtazka" + index. Its content is built when the page is
+// One question's sheet in a pager: "tbiOtazka" + index. Its content is built when the page is
 // first needed, so a group of a thousand questions opens at once.
-class TStrankaOtazky : public QWidget {
+class TListOtazky : public QWidget {
   Q_OBJECT
  public:
-  TStrankaOtazky(int index, const TSluzbyStranky* sluzby, QWidget* rodic = nullptr);
+  TListOtazky(int index, const TSluzbyListu* sluzby, QWidget* rodic = nullptr);
   void Postav();
   // Frees the content again; the answers' colours stay in the questions for the next build.
   void Zbor();
@@ -58,15 +60,23 @@ class TStrankaOtazky : public QWidget {
 
  private:
   int index_;
-  const TSluzbyStranky* sluzby_;
+  const TSluzbyListu* sluzby_;
   bool postaveno_ = false;
 };
 
-// Pages of a pager: deletes them all at once.
-void VymazStranky(QStackedWidget* pager);
+// Keeps the content of the sheets near the current one and frees the rest, so paging through
+// a thousand questions holds a few dozen sheets' widgets, not all of them.
+void UdrzujOkoliListu(QStackedWidget* pager, int okoli = 15);
 
-// Keeps the content of the pages near the current one and frees the rest, so paging through
-// a thousand questions holds a few dozen pages' widgets, not all of them.
-void UdrzujOkoliStranky(QStackedWidget* pager, int okoli = 15);
+// The picture of a question when its file exists; empty otherwise.
+QString CestaObrazkuOtazky(const TStav& stav, const TOtazka& q);
+
+// The answer slot 0..2 that a key picks (1/A, 2/B, 3/C without modifiers); -1 for other keys.
+int PoziceOdpovediKlavesy(const QKeyEvent* e);
+
+// Appends a batch of questions to the loaded ones and a sheet for each to the pager; the
+// learning reader and the test generator build their pages with it.
+void PridejListy(QStackedWidget* pager, TNacteneOtazky& nactene, std::vector<TOtazka>& davka,
+                 const TSluzbyListu* sluzby);
 
 }  // namespace kvizel

@@ -1,19 +1,21 @@
 #pragma once
 
-#include <random>
+#include <functional>
 
-#include "course/Model.h"
+#include "app/Stav.h"
 #include "platform/TPracovniVlakno.h"
 
 namespace kvizel {
 
-class TfrmMain;
+class TKurzOvladac;
+class TPager;
+class TSluzbyOkna;
 
 // Reads the course header and its question groups, builds the group list.
 class TCteniSkupinOtazekThread : public TPracovniVlakno {
   Q_OBJECT
  public:
-  explicit TCteniSkupinOtazekThread(TfrmMain& okno);
+  TCteniSkupinOtazekThread(TSluzbyOkna& sluzby, TStav& stav, TKurzOvladac& kurz);
   void setAdresar(const QString& a) { fAdresar = a; }
   void setSoubor(const QString& s) { fSoubor = s; }
 
@@ -21,17 +23,19 @@ class TCteniSkupinOtazekThread : public TPracovniVlakno {
   void Execute() override;
 
  private:
-  TfrmMain& okno_;
+  TSluzbyOkna& sluzby_;
+  TStav& stav_;
+  TKurzOvladac& kurz_;
   QString fAdresarAplikace;
   QString fAdresar;
   QString fSoubor;
 };
 
-// Reads the questions of one group and builds one page per question.
+// Reads the questions of one group and builds one sheet per question.
 class TCteniOtazekThread : public TPracovniVlakno {
   Q_OBJECT
  public:
-  explicit TCteniOtazekThread(TfrmMain& okno);
+  TCteniOtazekThread(TSluzbyOkna& sluzby, TStav& stav, TKurzOvladac& kurz);
   void setVybranaSkupina(int s) { fVybranaSkupina = s; }
   void setAdresar(const QString& a) { fAdresar = a; }
   void setJenChybneOtazky(bool j) { fNacistChybneOtazky = j; }
@@ -40,44 +44,46 @@ class TCteniOtazekThread : public TPracovniVlakno {
   void Execute() override;
 
  private:
-  TfrmMain& okno_;
+  TSluzbyOkna& sluzby_;
+  TStav& stav_;
+  TKurzOvladac& kurz_;
   QString fAdresarAplikace;
   int fVybranaSkupina = -1;
   QString fAdresar;
   bool fNacistChybneOtazky = false;
 };
 
-// Writes the wrong answers of the learning run, then starts the page remover. Starts at once.
+// Writes the wrong answers of the learning run, then starts the page remover.
 class TUlozeniChybnychOdpovediThread : public TPracovniVlakno {
   Q_OBJECT
  public:
-  explicit TUlozeniChybnychOdpovediThread(TfrmMain& okno);
+  TUlozeniChybnychOdpovediThread(TSluzbyOkna& sluzby, TStav& stav, TKurzOvladac& kurz);
 
  protected:
   void Execute() override;
 
  private:
-  TfrmMain& okno_;
+  TSluzbyOkna& sluzby_;
+  TStav& stav_;
+  TKurzOvladac& kurz_;
 };
 
-// Removes the pages built at run time and empties the loaded questions.
+// Removes the sheets of a pager and empties the loaded questions, then runs `Hotovo` on the GUI
+// thread; learning and the test both end with it.
 class TVymazOtazekThread : public TPracovniVlakno {
   Q_OBJECT
  public:
-  explicit TVymazOtazekThread(TfrmMain& okno);
-  void setTypOtazek(TDruhVyuky t) { fDruhVyuky = t; }
+  explicit TVymazOtazekThread(TStav& stav);
+  void setPager(TPager* p) { fPager = p; }
+  void setHotovo(std::function<void()> h) { fHotovo = std::move(h); }
 
  protected:
   void Execute() override;
 
  private:
-  TfrmMain& okno_;
-  TDruhVyuky fDruhVyuky = TDruhVyuky::dvVyuka;
+  TStav& stav_;
+  TPager* fPager = nullptr;
+  std::function<void()> fHotovo;
 };
-
-// Hands a batch of answers to the page of question k; the same for learning and test pages.
-TOtazka VytvorOtazku(int skupina, const QString& cislo, const QString& popis, int cisloObrazku,
-                     const std::array<QString, 3>& odpovediVSouboru, bool chybna,
-                     std::mt19937& nahoda);
 
 }  // namespace kvizel

@@ -2,7 +2,7 @@
 
 #include <QScrollBar>
 
-#include "app/gui/HorniLista.h"
+#include "platform/gui/HorniLista.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
@@ -56,6 +56,7 @@ TVyberSkupinyStranka::TVyberSkupinyStranka(QWidget* rodic) : QWidget(rodic) {
   ls->addStretch(1);
   ls->addWidget(rctZahajeniVyuky);
   l->addWidget(spodni);
+  SledujPismo(this, {"lblOblastNadpis", "lblOblastText", "lblOblastZahajit"});
 }
 
 TZaoblenyPanel* TVyberSkupinyStranka::PridejRadek(int id, const QString& popis, int velikostPisma,
@@ -71,6 +72,7 @@ TZaoblenyPanel* TVyberSkupinyStranka::PridejRadek(int id, const QString& popis, 
   QLabel* t = VytvorPopisek(box, QStringLiteral("lblSkupina") + QString::number(id), popis,
                             velikostPisma, true);
   NastavBarvuTextu(t, barvy::Black);
+  SledujPismo(t);
   t->setAttribute(Qt::WA_TransparentForMouseEvents);
   l->addWidget(t);
   // Rows keep 10 between each other and from the list's edges.

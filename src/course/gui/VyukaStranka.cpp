@@ -1,9 +1,9 @@
-#include "course/gui/OtazkyStranka.h"
+#include "course/gui/VyukaStranka.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/gui/HorniLista.h"
+#include "platform/gui/HorniLista.h"
 #include "platform/gui/TZaoblenyPanel.h"
 #include "platform/gui/Vzhled.h"
 
@@ -21,26 +21,7 @@ QLabel* Tecka(QWidget* rodic, QRgb barva) {
 
 }  // namespace
 
-QWidget* VytvorSpodniListu(QWidget* rodic, const QString& jmenoPrev, const QString& jmenoPoradi,
-                           const QString& jmenoNext, QToolButton** prev, QLabel** poradi,
-                           QToolButton** next) {
-  auto* lista = new TZaoblenyPanel(rodic, barvy::Crimson);
-  lista->setFixedHeight(50);
-  auto* l = new QHBoxLayout(lista);
-  l->setContentsMargins(0, 0, 0, 0);
-  *prev = VytvorTlacitkoIkona(lista, jmenoPrev, QStringLiteral("zpet"), 50,
-                              QString::fromUtf8("Předchozí otázka"));
-  *next = VytvorTlacitkoIkona(lista, jmenoNext, QStringLiteral("vpred"), 50,
-                              QString::fromUtf8("Další otázka"));
-  *poradi = VytvorPopisek(lista, jmenoPoradi, QString(), 20, true, Qt::AlignCenter, false);
-  NastavBarvuTextu(*poradi, barvy::White);
-  l->addWidget(*prev);
-  l->addWidget(*poradi, 1);
-  l->addWidget(*next);
-  return lista;
-}
-
-TOtazkyStranka::TOtazkyStranka(QWidget* rodic) : QWidget(rodic) {
+TVyukaStranka::TVyukaStranka(QWidget* rodic) : QWidget(rodic) {
   setObjectName(QStringLiteral("tbiOtazky"));
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
@@ -75,13 +56,15 @@ TOtazkyStranka::TOtazkyStranka(QWidget* rodic) : QWidget(rodic) {
   lh->addWidget(Tecka(hodnoceni, 0xFFFF0000));
   l->addWidget(hodnoceni);
 
-  tbcOtazky = new QStackedWidget(this);
-  tbcOtazky->setObjectName(QStringLiteral("tbcOtazky"));
+  Pager = new TPager(this, QStringLiteral("tbcOtazky"), QStringLiteral("btnVyukaPrev"),
+                     QStringLiteral("lblPoradiOtazky"), QStringLiteral("btnVyukaNext"));
+  tbcOtazky = Pager->Stranky;
+  btnVyukaPrev = Pager->Prev;
+  lblPoradiOtazky = Pager->Poradi;
+  btnVyukaNext = Pager->Next;
   l->addWidget(tbcOtazky, 1);
-
-  l->addWidget(VytvorSpodniListu(this, QStringLiteral("btnVyukaPrev"),
-                                 QStringLiteral("lblPoradiOtazky"), QStringLiteral("btnVyukaNext"),
-                                 &btnVyukaPrev, &lblPoradiOtazky, &btnVyukaNext));
+  l->addWidget(Pager->Lista);
+  SledujPismo(this, {"lblOdpovedSpatne", "lblOdpovedSpravne", "lblSkupinaNadpis", "lblUspesnost"});
 }
 
 }  // namespace kvizel

@@ -4,15 +4,16 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-#include "course/gui/StrankaOtazky.h"
+#include "course/gui/ListOtazky.h"
+#include "platform/gui/Pager.h"
 
 namespace kvizel {
 
-// The learning screen tbiOtazky: group name, the rating bar, one page per question, the pager.
-class TOtazkyStranka : public QWidget {
+// The learning screen tbiOtazky: group name, the rating bar, one sheet per question, the pager.
+class TVyukaStranka : public QWidget {
   Q_OBJECT
  public:
-  explicit TOtazkyStranka(QWidget* rodic = nullptr);
+  explicit TVyukaStranka(QWidget* rodic = nullptr);
 
   QToolButton* btnZpetNaSkupiny = nullptr;
   QLabel* lblSkupinaNadpis = nullptr;
@@ -20,16 +21,12 @@ class TOtazkyStranka : public QWidget {
   QLabel* lblOdpovedSpravne = nullptr;
   QLabel* lblUspesnost = nullptr;
   QLabel* lblOdpovedSpatne = nullptr;
-  QStackedWidget* tbcOtazky = nullptr;
+  TPager* Pager = nullptr;
+  QStackedWidget* tbcOtazky = nullptr;  // the pager's pages
   QToolButton* btnVyukaPrev = nullptr;
   QLabel* lblPoradiOtazky = nullptr;
   QToolButton* btnVyukaNext = nullptr;
-  TSluzbyStranky Sluzby;
+  TSluzbyListu Sluzby;
 };
-
-// A crimson bar at the bottom: previous, the question counter, next.
-QWidget* VytvorSpodniListu(QWidget* rodic, const QString& jmenoPrev, const QString& jmenoPoradi,
-                           const QString& jmenoNext, QToolButton** prev, QLabel** poradi,
-                           QToolButton** next);
 
 }  // namespace kvizel

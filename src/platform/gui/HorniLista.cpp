@@ -1,4 +1,4 @@
-#include "app/gui/HorniLista.h"
+#include "platform/gui/HorniLista.h"
 
 #include "platform/gui/TZkracenyPopisek.h"
 #include "platform/gui/Vzhled.h"

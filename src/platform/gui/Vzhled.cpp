@@ -25,6 +25,33 @@ void NastavBarvuTextu(QWidget* w, QRgb argb) {
   w->setPalette(pal);
 }
 
+namespace {
+const char* const VlastnostPisma = "kvizelPismo";
+void NastavVelikost(QWidget* w, int velikost) {
+  QFont f = w->font();
+  f.setPixelSize(velikost);
+  w->setFont(f);
+}
+}  // namespace
+
+void SledujPismo(QWidget* w) {
+  if (w) w->setProperty(VlastnostPisma, true);
+}
+
+void SledujPismo(QWidget* koren, std::initializer_list<const char*> jmena) {
+  for (const char* jmeno : jmena) {
+    const QString j = QString::fromLatin1(jmeno);
+    if (koren->objectName() == j) SledujPismo(koren);
+    for (QWidget* w : koren->findChildren<QWidget*>(j)) SledujPismo(w);
+  }
+}
+
+void ZmenPismoSledovanych(QWidget* koren, int velikost) {
+  if (koren->property(VlastnostPisma).toBool()) NastavVelikost(koren, velikost);
+  for (QWidget* w : koren->findChildren<QWidget*>())
+    if (w->property(VlastnostPisma).toBool()) NastavVelikost(w, velikost);
+}
+
 QLabel* VytvorPopisek(QWidget* rodic, const QString& jmeno, const QString& text, int velikost,
                       bool tucne, Qt::Alignment zarovnani, bool zalomit) {
   auto* l = new QLabel(text, rodic);

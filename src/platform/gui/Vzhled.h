@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QLabel>
 #include <QRgb>
 #include <QString>
@@ -25,6 +27,13 @@ inline constexpr QRgb Pozadi = 0xFFF2F4F7;
 // Sizes are in device-independent pixels, as the screens were designed.
 void NastavPismo(QWidget* w, int velikost, bool tucne = false);
 void NastavBarvuTextu(QWidget* w, QRgb argb);
+
+// Marks texts that follow the application's one font size; the window resizes the marked
+// texts of all its pages and panels when the size changes. Each screen marks its own.
+void SledujPismo(QWidget* w);
+void SledujPismo(QWidget* koren, std::initializer_list<const char*> jmena);
+// Sets the size on every marked text below (and including) the root.
+void ZmenPismoSledovanych(QWidget* koren, int velikost);
 
 // A label with the given name, text and look; word-wrapped unless said otherwise.
 QLabel* VytvorPopisek(QWidget* rodic, const QString& jmeno, const QString& text, int velikost,

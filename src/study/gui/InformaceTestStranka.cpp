@@ -4,7 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/gui/HorniLista.h"
+#include "platform/gui/HorniLista.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
@@ -74,6 +74,11 @@ TInformaceTestStranka::TInformaceTestStranka(QWidget* rodic) : QWidget(rodic) {
       this, QStringLiteral("btnSpustitTest"), QStringLiteral("lblSpustitTest"),
       QStringLiteral("Spustit test"), barvy::Yellow, barvy::Black, &lblSpustitTest);
   l->addWidget(VytvorSpodniPruh(this, barvy::Crimson, btnSpustitTest));
+  SledujPismo(this,
+              {"lblDobaVypracovaniTestu", "lblInfoTestDobaTestuNadpis", "lblInfoTestDobaTestuText",
+               "lblInfoTestNadpis", "lblInfoTestPocetOtazekNadpis", "lblInfoTestPocetOtazekText",
+               "lblInfoTestUspesnostNadpis", "lblInfoTestUspesnostText", "lblPocetTestovychOtazek",
+               "lblPozadovanaUspesnost", "lblSpustitTest"});
 }
 
 }  // namespace kvizel

@@ -48,6 +48,8 @@ TMsgBoxPanel::TMsgBoxPanel(QWidget* okno) : TVrstva(okno) {
   lb->addLayout(h);
   l->addWidget(box);
   l->addStretch(1);
+  SledujPismo(this,
+              {"lblMsgBoxNadpis", "lblMsgBoxText", "lblMsgPokracovatTest", "lblMsgUkoncitTest"});
 }
 
 void TMsgBoxPanel::paintEvent(QPaintEvent*) {

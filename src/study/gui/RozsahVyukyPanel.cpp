@@ -49,6 +49,8 @@ TRozsahVyukyPanel::TRozsahVyukyPanel(QWidget* okno) : TVrstva(okno) {
   l->addWidget(btnOpakovaniChybneOtazky);
   l->addWidget(btnOpakovaniVsechnyOtazky);
   l->addStretch(1);
+  SledujPismo(this, {"lblOpakovaniChybneOtazky", "lblOpakovaniNadpis", "lblOpakovaniText1",
+                     "lblOpakovaniText2", "lblOpakovaniVsechnyOtazky"});
 }
 
 void TRozsahVyukyPanel::paintEvent(QPaintEvent*) {

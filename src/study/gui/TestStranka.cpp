@@ -3,8 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/gui/HorniLista.h"
-#include "course/gui/OtazkyStranka.h"
+#include "platform/gui/HorniLista.h"
 #include "platform/gui/TZaoblenyPanel.h"
 #include "platform/gui/Vzhled.h"
 
@@ -39,13 +38,16 @@ TTestStranka::TTestStranka(QWidget* rodic) : QWidget(rodic) {
   lp->addWidget(pbTest, 1);
   l->addWidget(pruh);
 
-  tbcTest = new QStackedWidget(this);
-  tbcTest->setObjectName(QStringLiteral("tbcTest"));
+  Pager = new TPager(this, QStringLiteral("tbcTest"), QStringLiteral("btnTestPrev"),
+                     QStringLiteral("lblPoradiTestoveOtazky"), QStringLiteral("btnTestNext"));
+  tbcTest = Pager->Stranky;
+  btnTestPrev = Pager->Prev;
+  lblPoradiTestoveOtazky = Pager->Poradi;
+  btnTestNext = Pager->Next;
   l->addWidget(tbcTest, 1);
-  l->addWidget(VytvorSpodniListu(
-      this, QStringLiteral("btnTestPrev"), QStringLiteral("lblPoradiTestoveOtazky"),
-      QStringLiteral("btnTestNext"), &btnTestPrev, &lblPoradiTestoveOtazky, &btnTestNext));
+  l->addWidget(Pager->Lista);
   Sluzby.SCislem = false;
+  SledujPismo(this, {"lblDobaTestu", "lblTestNadpis"});
 }
 
 }  // namespace kvizel

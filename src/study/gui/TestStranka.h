@@ -5,7 +5,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-#include "course/gui/StrankaOtazky.h"
+#include "course/gui/ListOtazky.h"
+#include "platform/gui/Pager.h"
 
 namespace kvizel {
 
@@ -18,11 +19,12 @@ class TTestStranka : public QWidget {
   QLabel* lblTestNadpis = nullptr;
   QLabel* lblDobaTestu = nullptr;
   QProgressBar* pbTest = nullptr;
-  QStackedWidget* tbcTest = nullptr;
+  TPager* Pager = nullptr;
+  QStackedWidget* tbcTest = nullptr;  // the pager's pages
   QToolButton* btnTestPrev = nullptr;
   QLabel* lblPoradiTestoveOtazky = nullptr;
   QToolButton* btnTestNext = nullptr;
-  TSluzbyStranky Sluzby;
+  TSluzbyListu Sluzby;
 };
 
 }  // namespace kvizel

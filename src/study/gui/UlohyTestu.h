@@ -1,16 +1,18 @@
 #pragma once
 
+#include "app/Stav.h"
 #include "platform/TPracovniVlakno.h"
 
 namespace kvizel {
 
-class TfrmMain;
+class TSluzbyOkna;
+class TTestOvladac;
 
-// Draws a test by the groups' quotas and builds its pages, then starts the clock.
+// Draws a test by the groups' quotas and builds its sheets, then starts the clock.
 class TGenerovaniTestuThread : public TPracovniVlakno {
   Q_OBJECT
  public:
-  explicit TGenerovaniTestuThread(TfrmMain& okno);
+  TGenerovaniTestuThread(TSluzbyOkna& sluzby, TStav& stav, TTestOvladac& test);
   void setAdresar(const QString& a) { fAdresar = a; }
   void setCelkemOtazek(int c) { fCelkemOtazekTestu = c; }
 
@@ -18,7 +20,9 @@ class TGenerovaniTestuThread : public TPracovniVlakno {
   void Execute() override;
 
  private:
-  TfrmMain& okno_;
+  TSluzbyOkna& sluzby_;
+  TStav& stav_;
+  TTestOvladac& test_;
   QString fAdresarAplikace;
   QString fAdresar;
   int fCelkemOtazekTestu = 0;
@@ -28,29 +32,16 @@ class TGenerovaniTestuThread : public TPracovniVlakno {
 class TVyhodnoceniTestuThread : public TPracovniVlakno {
   Q_OBJECT
  public:
-  explicit TVyhodnoceniTestuThread(TfrmMain& okno);
+  TVyhodnoceniTestuThread(TSluzbyOkna& sluzby, TStav& stav, TTestOvladac& test);
 
  protected:
   void Execute() override;
 
  private:
-  TfrmMain& okno_;
+  TSluzbyOkna& sluzby_;
+  TStav& stav_;
+  TTestOvladac& test_;
   int fPocetSpravnychOdpovedi = 0;
-};
-
-// Plays the applause: after a passed test, or the two-second sample from the settings.
-class TPotleskThread : public TPracovniVlakno {
-  Q_OBJECT
- public:
-  explicit TPotleskThread(TfrmMain& okno);
-  void setUkazka(bool u) { fUkazka = u; }
-
- protected:
-  void Execute() override;
-
- private:
-  TfrmMain& okno_;
-  bool fUkazka = false;
 };
 
 }  // namespace kvizel

@@ -1,11 +1,13 @@
 #include "study/gui/VyhodnoceniStranka.h"
 
 #include <QGridLayout>
+#include <QLocale>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/gui/HorniLista.h"
+#include "platform/gui/HorniLista.h"
 #include "platform/gui/Vzhled.h"
+#include "study/VysledekTestu.h"
 
 namespace kvizel {
 
@@ -85,6 +87,32 @@ TVyhodnoceniStranka::TVyhodnoceniStranka(QWidget* rodic) : QWidget(rodic) {
       this, QStringLiteral("btnProjitOtazky"), QStringLiteral("lblVyhodnoceniProjit"),
       QString::fromUtf8("Projít odpovědi"), barvy::White, barvy::Black);
   l->addWidget(VytvorSpodniPruh(this, barvy::SteelBlue, btnProjitOtazky));
+  SledujPismo(
+      this,
+      {"lblTestDobaVypracovani", "lblTestDobaZpracovaniTestu", "lblTestPocetOtazek",
+       "lblTestPocetSpravnychOdpovedi", "lblTestPozadovanaUspesnost", "lblTestVaseUspesnostTestu",
+       "lblTestVysledek", "lblVyhodnoceniDobaProVypracovani", "lblVyhodnoceniDobaZpracovani",
+       "lblVyhodnoceniNadpis", "lblVyhodnoceniPocetSpravnychOdpovedi",
+       "lblVyhodnoceniPocetTestovychOtazek", "lblVyhodnoceniPozadovanaUspesnost",
+       "lblVyhodnoceniProjit", "lblVyhodnoceniVaseUspesnost", "lblVyhodnoceniVysledek"});
+}
+
+void TVyhodnoceniStranka::Zobraz(const TVysledekTestu& v) {
+  lblTestPocetOtazek->setText(TextPoctuOtazek(v));
+  lblTestPocetSpravnychOdpovedi->setText(TextSpravnych(v));
+  lblTestDobaVypracovani->setText(TextDobyTestu(v));
+  lblTestDobaZpracovaniTestu->setText(TextPouziteDoby(v));
+  lblTestPozadovanaUspesnost->setText(TextPozadovane(v));
+  lblTestVaseUspesnostTestu->setText(TextDosazene(v, QLocale()));
+  lblTestPoznamka->setVisible(v.PocetStranek != v.PocetOtazek);
+  lblTestPoznamka->setText(
+      QString::fromUtf8("Test obsahoval %1 z %2 otázek; úspěšnost se počítá ze všech %2.")
+          .arg(v.PocetStranek)
+          .arg(v.PocetOtazek));
+  lblTestVysledek->setText(TextVysledku(v));
+  NastavBarvuTextu(lblTestVysledek, v.Prospel ? 0xFF008000 : 0xFFFF0000);
+  imgSmileY->setVisible(v.Prospel);
+  imgSmileN->setVisible(!v.Prospel);
 }
 
 }  // namespace kvizel

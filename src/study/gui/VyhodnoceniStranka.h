@@ -7,6 +7,8 @@
 
 namespace kvizel {
 
+struct TVysledekTestu;
+
 // tbiVyhodnoceni: pass or fail and the figures of the finished test.
 class TVyhodnoceniStranka : public QWidget {
   Q_OBJECT
@@ -25,6 +27,9 @@ class TVyhodnoceniStranka : public QWidget {
   QLabel* lblTestVaseUspesnostTestu = nullptr;
   QLabel* lblTestPoznamka = nullptr;  // a test shorter than configured says so
   TZaoblenyPanel* btnProjitOtazky = nullptr;
+
+  // Shows a finished test.
+  void Zobraz(const TVysledekTestu& v);
 };
 
 }  // namespace kvizel

@@ -1,0 +1,169 @@
+#include "app/gui/NastaveniOvladac.h"
+
+#include <QKeyEvent>
+
+#include "app/gui/NastaveniStranka.h"
+#include "app/gui/Panely.h"
+#include "platform/Zarizeni.h"
+#include "platform/gui/Vzhled.h"
+
+namespace kvizel {
+
+QString TNastaveniOvladac::AdresaWebu() {
+  return QStringLiteral("https://www.kvizel.cz");
+}
+QString TNastaveniOvladac::KontaktniEmail() {
+  return QStringLiteral("podpora@kvizel.cz");
+}
+
+TNastaveniOvladac::TNastaveniOvladac(TSluzbyOkna& sluzby, TStav& stav)
+    : sluzby_(sluzby), stav_(stav) {
+  tbiNastaveni = new TNastaveniStranka;
+  tbiNastaveni->layNastaveniToast->hide();
+  TNastaveniStranka* s = tbiNastaveni;
+  connect(s->btnNastaveniZpet, &QToolButton::clicked, this,
+          &TNastaveniOvladac::btnNastaveniZpetClick);
+  connect(s->trbFontSize, &QSlider::valueChanged, this, &TNastaveniOvladac::trbFontSizeChange);
+  connect(s->btnFontSizeDefault, &QToolButton::clicked, this,
+          &TNastaveniOvladac::btnFontSizeDefaultClick);
+  connect(s->swPotlesk, &QAbstractButton::toggled, this, &TNastaveniOvladac::swPotleskSwitch);
+  connect(s->swToast, &QAbstractButton::toggled, this, &TNastaveniOvladac::swToastSwitch);
+  connect(s->btnVybratKurz, &QPushButton::clicked, this, [this] {
+    if (VyberKurzu) VyberKurzu();
+  });
+  connect(s->btnNovaVerze, &QPushButton::clicked, this, [this] {
+    if (ZjistitNovouVerzi) ZjistitNovouVerzi();
+  });
+  connect(s->btnCoJeNoveho, &QPushButton::clicked, this, [this] {
+    if (CoJeNoveho) CoJeNoveho();
+  });
+}
+
+void TNastaveniOvladac::RegistrujPanely() {
+  rctAppInfo = new TOAplikaciPanel(sluzby_.Okno());
+  rctAppInfo->lblCopyright->setText(QString::fromUtf8("© 2026 Kvizel s.r.o."));
+  connect(rctAppInfo->btnInfoAppOK, &TZaoblenyPanel::klik, rctAppInfo, &QWidget::hide);
+  connect(rctAppInfo, &TOAplikaciPanel::webKlik, this, [this] {
+    if (OtevriAdresu) OtevriAdresu(AdresaWebu());
+  });
+  connect(tbiNastaveni->btnAboutApp, &QPushButton::clicked, this, [this] {
+    rctAppInfo->show();
+    rctAppInfo->raise();
+  });
+
+  TPanelOkna p;
+  p.Panel = rctAppInfo;
+  p.Poradi = TPoradiPanelu::rctAppInfo;
+  p.Zpet = [this] { rctAppInfo->hide(); };
+  p.Klavesy = [this](QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) rctAppInfo->hide();
+    const Qt::KeyboardModifiers mod = e->modifiers() & ~Qt::KeypadModifier;
+    if (e->key() == Qt::Key_W && mod == Qt::NoModifier && OtevriAdresu) OtevriAdresu(AdresaWebu());
+    return true;
+  };
+  sluzby_.PridejPanel(p);
+}
+
+TStrankaOkna TNastaveniOvladac::StrankaNastaveni() {
+  TStrankaOkna s;
+  s.Stranka = tbiNastaveni;
+  s.Zpet = [this] { btnNastaveniZpetClick(); };
+  return s;
+}
+
+void TNastaveniOvladac::NactiNastaveni() {
+  const QString cesta = stav_.AdresarAplikace + QStringLiteral("App.Config");
+  NactiNastaveniZeSouboru(cesta, stav_.Nastaveni, stav_.Okno);
+  const TNastaveni& n = stav_.Nastaveni;
+  const QSignalBlocker b1(tbiNastaveni->swOpakovani), b2(tbiNastaveni->swToast),
+      b3(tbiNastaveni->swPotlesk);
+  tbiNastaveni->swOpakovani->setChecked(n.Opakovani);
+  tbiNastaveni->swToast->setChecked(n.AndroidToast);
+  tbiNastaveni->swPotlesk->setChecked(n.Potlesk);
+}
+
+bool TNastaveniOvladac::UlozNastaveni() {
+  // The place and size of the window's content: what the next start restores with
+  // setGeometry(). A maximised window stores its normal geometry.
+  const QWidget* okno = sluzby_.Okno();
+  const bool velke = okno->isMaximized() || okno->isFullScreen();
+  const QRect normalni = velke ? okno->normalGeometry() : okno->geometry();
+  TRozmeryOkna o;
+  o.SirkaApp = normalni.width();
+  o.VyskaApp = normalni.height();
+  o.LeftApp = normalni.left();
+  o.TopApp = normalni.top();
+  QString chyba;
+  if (UlozNastaveniDoSouboru(stav_.AdresarAplikace + QStringLiteral("App.Config"), stav_.Nastaveni,
+                             o, &chyba))
+    return true;
+  sluzby_.ZobrazVarovani(QString::fromUtf8("Nastavení nelze uložit"), chyba);
+  return false;
+}
+
+void TNastaveniOvladac::btnNastaveniZpetClick() {
+  TNastaveni& n = stav_.Nastaveni;
+  n.Opakovani = tbiNastaveni->swOpakovani->isChecked();
+  n.AndroidToast = tbiNastaveni->swToast->isChecked();
+  n.Potlesk = tbiNastaveni->swPotlesk->isChecked();
+  UlozNastaveni();
+  sluzby_.actMainTab();
+  if (n.VybranyKurz != n.VychoziKurz) {
+    n.VychoziKurz = n.VybranyKurz;
+    if (n.VybranyKurz != -1 && NactiSkupiny) NactiSkupiny();
+  }
+}
+
+void TNastaveniOvladac::NastavPosuvnikPisma() {
+  const QSignalBlocker b(tbiNastaveni->trbFontSize);
+  tbiNastaveni->trbFontSize->setValue(stav_.Nastaveni.FontSize / 2);
+}
+
+void TNastaveniOvladac::trbFontSizeChange() {
+  stav_.Nastaveni.FontSize = static_cast<std::uint8_t>(tbiNastaveni->trbFontSize->value() * 2);
+  sluzby_.ZmenaVelikostiPisma();
+}
+
+void TNastaveniOvladac::btnFontSizeDefaultClick() {
+  stav_.Nastaveni.FontSize = 20;
+  NastavPosuvnikPisma();
+  sluzby_.ZmenaVelikostiPisma();
+}
+
+void TNastaveniOvladac::swPotleskSwitch() {
+  if (tbiNastaveni->swPotlesk->isChecked() && PrehrajUkazku) PrehrajUkazku();
+}
+
+void TNastaveniOvladac::swToastSwitch() {
+  if (sluzby_.AktualniStranka() != tbiNastaveni) return;
+  stav_.Nastaveni.AndroidToast = tbiNastaveni->swToast->isChecked();
+  sluzby_.ZobrazToast(QString::fromUtf8("Takto budou zobrazeny zprávy."));
+}
+
+void TNastaveniOvladac::ZjistiVerziAplikace() {
+  AppVersion.VersionName = VerzeSouboru(2);
+  const qsizetype tecka = AppVersion.VersionName.indexOf(QLatin1Char('.'));
+  const QString za = tecka < 0 ? AppVersion.VersionName : AppVersion.VersionName.mid(tecka + 1);
+  bool ok = false;
+  AppVersion.VersionCode = za.toInt(&ok);
+  if (!ok) AppVersion.VersionCode = 0;
+  AppVersion.Platforma = QStringLiteral("L");
+  rctAppInfo->lblVerzeApp->setText(QStringLiteral("verze: ") + AppVersion.VersionName);
+}
+
+void TNastaveniOvladac::ZjistiZarizeni() {
+  const TZdrojeZarizeni z = NactiZdrojeZarizeni();
+  TZarizeni& d = stav_.Nastaveni.Zarizeni;
+  d.Vyrobce = z.Vyrobce;
+  d.Model = z.Model;
+  d.OS = z.Os;
+  d.IDAndroid = SestavIdZarizeni(z.SerioveDesky, z.SerioveBios, z.VznikKorene);
+  rctAppInfo->lblVyrobce->setText(QString::fromUtf8("Výrobce: ") + d.Vyrobce);
+  rctAppInfo->lblModel->setText(QStringLiteral("Model: ") + d.Model);
+  rctAppInfo->lblOS->setText(QString::fromUtf8("Systém: ") + d.OS);
+  rctAppInfo->lblID->setText(QStringLiteral("ID: ") + d.IDAndroid);
+  rctAppInfo->lblEmail->setText(QStringLiteral("Email: ") + KontaktniEmail());
+  rctAppInfo->lblGoToWeb->setText(AdresaWebu());
+}
+
+}  // namespace kvizel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "app/Stav.h"
+#include "platform/gui/SluzbyOkna.h"
+
+namespace kvizel {
+
+class TNastaveniStranka;
+class TOAplikaciPanel;
+
+// The settings: the file App.Config, the settings page and the about screen.
+class TNastaveniOvladac : public QObject {
+  Q_OBJECT
+ public:
+  TNastaveniOvladac(TSluzbyOkna& sluzby, TStav& stav);
+
+  TNastaveniStranka* tbiNastaveni = nullptr;
+  TOAplikaciPanel* rctAppInfo = nullptr;
+  TAppVersion AppVersion;
+
+  // What the settings page leads to; the shell connects them.
+  std::function<void()> VyberKurzu;     // "Vybrat": the course selection
+  std::function<void()> NactiSkupiny;   // another course was selected
+  std::function<void()> PrehrajUkazku;  // the applause switch turned on
+  std::function<void()> CoJeNoveho;
+  std::function<void()> ZjistitNovouVerzi;
+  std::function<void(const QString&)> OtevriAdresu;
+
+  TStrankaOkna StrankaNastaveni();
+  void RegistrujPanely();
+
+  void NactiNastaveni();
+  bool UlozNastaveni();
+  void btnNastaveniZpetClick();
+  void trbFontSizeChange();
+  void btnFontSizeDefaultClick();
+  void swPotleskSwitch();
+  void swToastSwitch();
+  // The font-size slider follows the stored size (half of it).
+  void NastavPosuvnikPisma();
+  void ZjistiVerziAplikace();
+  void ZjistiZarizeni();
+
+  // The product's web page and contact (placeholders of ours).
+  static QString AdresaWebu();
+  static QString KontaktniEmail();
+
+ private:
+  TSluzbyOkna& sluzby_;
+  TStav& stav_;
+};
+
+}  // namespace kvizel
