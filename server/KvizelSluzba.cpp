@@ -2,6 +2,8 @@
 // on POST /index.php and serves file lists and package files below /kvizel/download/.
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <pthread.h>
 #include <signal.h>
 
@@ -340,6 +342,12 @@ void PosliSoubor(TSluzba& sluzba, const std::string& obsah, int poradi, httplib:
 
 void NastavObsluhu(httplib::Server& server, TSluzba& sluzba) {
   server.set_keep_alive_max_count(1000000);
+  // Without TCP_NODELAY every answer waits for the client's delayed acknowledgement.
+  server.set_socket_options([](socket_t sock) {
+    httplib::default_socket_options(sock);
+    const int ano = 1;
+    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &ano, sizeof ano);
+  });
   server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
     const std::time_t t = std::time(nullptr);
     std::tm tm{};

@@ -6,10 +6,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <chrono>
+#include <cstdio>
 #include <mutex>
 #include <string>
 
@@ -107,9 +108,37 @@ size_t PrijmiText(char* data, size_t velikost, size_t pocet, void* uzivatel) {
   return delka;
 }
 
+// A download is written beside its target and renamed over it when complete, so the old
+// file or the new one is there, never part of one. No fsync per file: a course is hundreds
+// of files and the rename alone keeps each whole.
+class TDocasnySoubor {
+ public:
+  explicit TDocasnySoubor(const QString& cil)
+      : fCil(cil), fSoubor(cil + QStringLiteral(".XXXXXX.stahuje")) {}
+  bool open() { return fSoubor.open(); }
+  qint64 write(const char* data, qint64 delka) { return fSoubor.write(data, delka); }
+  QString errorString() const { return fSoubor.errorString(); }
+  void cancelWriting() { fSoubor.close(); }  // removed with the object
+  bool commit() {
+    fSoubor.flush();
+    if (fSoubor.error() != QFileDevice::NoError) return false;
+    fSoubor.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                           QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const QByteArray docasny = QFile::encodeName(fSoubor.fileName());
+    fSoubor.close();
+    if (std::rename(docasny.constData(), QFile::encodeName(fCil).constData()) != 0) return false;
+    fSoubor.setAutoRemove(false);
+    return true;
+  }
+
+ private:
+  QString fCil;
+  QTemporaryFile fSoubor;
+};
+
 struct TPrijemSouboru {
   CURL* Curl = nullptr;
-  QSaveFile* Soubor = nullptr;
+  TDocasnySoubor* Soubor = nullptr;
   bool SpatnyKod = false;
   bool ChybaZapisu = false;
 };
@@ -301,8 +330,8 @@ TVysledekSouboru TSpojeni::Stahni(const QString& cesta, const QString& soubor) {
     vysledek.Chyba = T("Adresář %1 nelze vytvořit.").arg(info.absolutePath());
     return vysledek;
   }
-  QSaveFile cil(soubor);
-  if (!cil.open(QIODevice::WriteOnly)) {
+  TDocasnySoubor cil(soubor);
+  if (!cil.open()) {
     vysledek.Chyba = T("Soubor %1 nelze vytvořit: %2").arg(soubor, cil.errorString());
     return vysledek;
   }
