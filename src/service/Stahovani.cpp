@@ -135,6 +135,9 @@ TVysledekStazeni StahniBalicek(TSpojeni& spojeni, const QString& adresarAplikace
 
 int SmazSoubory(const QString& adresar) {
   int smazano = 0;
+  QString koren = adresar;
+  while (koren.size() > 1 && koren.endsWith(QLatin1Char('/'))) koren.chop(1);
+  if (QFileInfo(koren).isSymLink()) return 0;  // a link leads out of the program's data
   QDir dir(adresar);
   const QFileInfoList polozky =
       dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
@@ -154,6 +157,10 @@ TVysledekMazani VymazKurzy(const QString& adresarAplikace) {
     const QString& balicek = IdentifikatoryKurzu[k];
     const QString adresar = Spoj(adresarAplikace, balicek);
     for (const QString& d : {adresar, AdresarPripravy(adresarAplikace, balicek)}) {
+      if (QFileInfo(d).isSymLink()) {
+        QFile::remove(d);  // the link goes, never what it points to
+        continue;
+      }
       if (!QFileInfo(d).isDir()) continue;
       v.Smazano += SmazSoubory(d);
       SmazPrazdneAdresare(d);

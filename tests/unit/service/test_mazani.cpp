@@ -45,6 +45,13 @@ TEST_F(Mazani, OdkazSeNesleduje) {
   EXPECT_TRUE(v.Uspech) << v.Chyba.toStdString();
   EXPECT_TRUE(QFile::exists(venku.filePath(QStringLiteral("cizi.txt"))));
   EXPECT_FALSE(QDir(cesta(QStringLiteral("kt"))).exists());
+
+  // A course directory that is itself a link: the link goes, its target stays.
+  ASSERT_TRUE(QFile::link(venku.path(), cesta(QStringLiteral("kte"))));
+  EXPECT_EQ(SmazSoubory(cesta(QStringLiteral("kte/"))), 0);
+  EXPECT_TRUE(VymazKurzy(dir.path()).Uspech);
+  EXPECT_FALSE(QFileInfo(cesta(QStringLiteral("kte"))).isSymLink());
+  EXPECT_TRUE(QFile::exists(venku.filePath(QStringLiteral("cizi.txt"))));
 }
 
 TEST_F(Mazani, VymazKurzy) {
