@@ -34,7 +34,7 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const int kol = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+  const int kol = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
 
   QTemporaryDir koren;
   const QString balicky = koren.filePath(QStringLiteral("balicky"));
@@ -63,48 +63,58 @@ int main(int argc, char** argv) {
 
   const double megabajty = double(PocetSouboru) * VelikostSouboru / (1024.0 * 1024.0);
   std::vector<double> nase, curl;
+  auto nasKlient = [&](int kolo) -> bool {
+    const QString cil = koren.filePath(QStringLiteral("nase%1/").arg(kolo));
+    QDir().mkpath(cil);
+    QFile::copy(sluzba.SouborCA(), cil + QStringLiteral("sluzba-ca.pem"));
+    QElapsedTimer t;
+    t.start();
+    TSpojeni spojeni(ParametryStahovani(sluzba.Adresa(), cil));
+    const TVysledekStazeni v =
+        StahniBalicek(spojeni, cil, QStringLiteral("kt"), TZpusobStazeni::Primo);
+    const double s = t.nsecsElapsed() / 1e9;
+    if (!v.Uspech || v.Stazeno != PocetSouboru) {
+      std::fprintf(stderr, "download failed: %s\n", qPrintable(v.Chyba));
+      return false;
+    }
+    nase.push_back(megabajty / s);
+    QDir(cil).removeRecursively();
+    return true;
+  };
+  auto curlProgram = [&](int kolo) -> bool {
+    const QString cil = koren.filePath(QStringLiteral("curl%1").arg(kolo));
+    QDir().mkpath(cil);
+    QProcess p;
+    p.setWorkingDirectory(cil);
+    QElapsedTimer t;
+    t.start();
+    p.start(QStringLiteral("curl"),
+            {QStringLiteral("-sS"), QStringLiteral("--fail"), QStringLiteral("--create-dirs"),
+             QStringLiteral("--tlsv1.2"), QStringLiteral("--cacert"), sluzba.SouborCA(),
+             QStringLiteral("-K"), koren.filePath(QStringLiteral("curl.conf"))});
+    if (!p.waitForFinished(300000) || p.exitCode() != 0) {
+      std::fprintf(stderr, "curl failed: %s\n", p.readAllStandardError().constData());
+      return false;
+    }
+    curl.push_back(megabajty / (t.nsecsElapsed() / 1e9));
+    QDir(cil).removeRecursively();
+    return true;
+  };
   for (int kolo = 0; kolo < kol; ++kolo) {
-    {
-      const QString cil = koren.filePath(QStringLiteral("nase%1/").arg(kolo));
-      QDir().mkpath(cil);
-      QFile::copy(sluzba.SouborCA(), cil + QStringLiteral("sluzba-ca.pem"));
-      QElapsedTimer t;
-      t.start();
-      TSpojeni spojeni(ParametryStahovani(sluzba.Adresa(), cil));
-      const TVysledekStazeni v =
-          StahniBalicek(spojeni, cil, QStringLiteral("kt"), TZpusobStazeni::Primo);
-      const double s = t.nsecsElapsed() / 1e9;
-      if (!v.Uspech || v.Stazeno != PocetSouboru) {
-        std::fprintf(stderr, "download failed: %s\n", qPrintable(v.Chyba));
-        return 1;
-      }
-      nase.push_back(megabajty / s);
-      QDir(cil).removeRecursively();
-    }
-    {
-      const QString cil = koren.filePath(QStringLiteral("curl%1").arg(kolo));
-      QDir().mkpath(cil);
-      QProcess p;
-      p.setWorkingDirectory(cil);
-      QElapsedTimer t;
-      t.start();
-      p.start(QStringLiteral("curl"),
-              {QStringLiteral("-sS"), QStringLiteral("--fail"), QStringLiteral("--create-dirs"),
-               QStringLiteral("--tlsv1.2"), QStringLiteral("--cacert"), sluzba.SouborCA(),
-               QStringLiteral("-K"), koren.filePath(QStringLiteral("curl.conf"))});
-      if (!p.waitForFinished(300000) || p.exitCode() != 0) {
-        std::fprintf(stderr, "curl failed: %s\n", p.readAllStandardError().constData());
-        return 1;
-      }
-      curl.push_back(megabajty / (t.nsecsElapsed() / 1e9));
-      QDir(cil).removeRecursively();
-    }
+    // Who goes first alternates, so neither always meets the other's disk write-back.
+    const bool ok =
+        kolo % 2 == 0 ? nasKlient(kolo) && curlProgram(kolo) : curlProgram(kolo) && nasKlient(kolo);
+    if (!ok) return 1;
     std::printf("round %d: kvizel %.1f MB/s, curl %.1f MB/s\n", kolo + 1, nase.back(), curl.back());
   }
   const double n = Median(nase), c = Median(curl);
+  // Each round's pair ran back to back, so its ratio is least touched by other load.
+  std::vector<double> pomery;
+  for (size_t i = 0; i < nase.size(); ++i) pomery.push_back(nase[i] / curl[i]);
   std::printf("course download (%d files, %.0f MiB, TLS, one connection), median of %d:\n",
               PocetSouboru, megabajty, kol);
   std::printf("  kvizel_service_core  %8.1f MB/s\n  curl program         %8.1f MB/s\n", n, c);
-  std::printf("  ratio                %8.2f (goal >= 0.80)\n", n / c);
+  std::printf("  ratio of medians     %8.2f (goal >= 0.80)\n", n / c);
+  std::printf("  median round ratio   %8.2f\n", Median(pomery));
   return 0;
 }

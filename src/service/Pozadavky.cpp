@@ -244,6 +244,8 @@ struct TSpojeni::TCurl {
     Nastav(CURLOPT_NOSIGNAL, 1L);
     Nastav(CURLOPT_FOLLOWLOCATION, 0L);
     Nastav(CURLOPT_USERAGENT, "Kvizel/" KVIZEL_VERZE);
+    // Larger reads: fewer callbacks and writes for course pictures of a few hundred KB.
+    Nastav(CURLOPT_BUFFERSIZE, 128L * 1024);
     Nastav(CURLOPT_CONNECTTIMEOUT_MS, long(p.ConnectMs));
     Hlidac = THlidacCteni{};
     Hlidac.Limit = std::chrono::milliseconds(p.ReadMs);
@@ -326,7 +328,7 @@ TVysledekSouboru TSpojeni::Stahni(const QString& cesta, const QString& soubor) {
     return vysledek;
   }
   const QFileInfo info(soubor);
-  if (!QDir().mkpath(info.absolutePath())) {
+  if (!info.dir().exists() && !QDir().mkpath(info.absolutePath())) {
     vysledek.Chyba = T("Adresář %1 nelze vytvořit.").arg(info.absolutePath());
     return vysledek;
   }
