@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <QGuiApplication>
+
 #include "Okno.h"
 #include "app/gui/DomovskaStranka.h"
 #include "app/gui/NastaveniStranka.h"
@@ -67,6 +69,32 @@ TEST_F(Start, PolohaAVelikostSeUloziAObnovi) {
   TfrmMain& znovu = Spust();
   EXPECT_EQ(znovu.size(), QSize(520, 610));
   EXPECT_EQ(znovu.pos(), QPoint(70, 80));
+}
+
+// Under a window manager the frame lies around the content: what is stored must be restored
+// to the same place, start after start (run by spravce_oken.sh with openbox on Xvfb).
+TEST_F(Start, PolohaOknaPodSpravcemOkenNeputuje) {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+    GTEST_SKIP() << "jen se správcem oken na X11";
+  ZapisSoubor(QStringLiteral("App.Config"),
+              "<Kvizel><rozmeryWindows><sirka>500</sirka><vyska>560</vyska><left>200</left>"
+              "<top>150</top><fontSize>20</fontSize></rozmeryWindows></Kvizel>");
+  for (int start = 0; start < 3; ++start) {
+    TfrmMain& o = Spust();
+    o.layWarning->hide();
+    EXPECT_TRUE(Cekej([&] { return o.geometry().topLeft() == QPoint(200, 150); }, 3000))
+        << "start " << start << ": " << o.geometry().x() << ", " << o.geometry().y();
+    EXPECT_EQ(o.size(), QSize(500, 560));
+    // The window manager's frame is known by now: its title bar lies above the content.
+    EXPECT_TRUE(Cekej([&] { return o.frameGeometry().top() < o.geometry().top(); }, 3000));
+    o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
+    o.NastaveniAplikace().btnNastaveniZpetClick();
+    const QByteArray ulozeno = CtiSoubor(QStringLiteral("App.Config"));
+    EXPECT_TRUE(ulozeno.contains("<left>200</left>")) << ulozeno.toStdString();
+    EXPECT_TRUE(ulozeno.contains("<top>150</top>")) << ulozeno.toStdString();
+    CekejNaKlid();
+    okno.reset();
+  }
 }
 
 TEST_F(Start, ZpetnyKrokPodleStranky) {

@@ -4,12 +4,14 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/OknoNaObrazovce.h"
 #include "app/gui/DomovskaStranka.h"
 #include "app/gui/NastaveniOvladac.h"
 #include "app/gui/NastaveniStranka.h"
@@ -245,15 +247,23 @@ void TfrmMain::ObnovMistoOkna() {
   // Place and size are those of the window's content, stored and restored alike, so a window
   // manager's frame does not move the window from one start to the next. A coordinate of 0 or
   // less is not restored (a window left of the primary screen, say): it keeps the centred
-  // place of the designed size.
+  // place of the designed size. A place off every screen, or a size larger than the screen,
+  // is not restored as it is either.
   const TRozmeryOkna& o = stav_.Okno;
   QPoint misto = geometry().topLeft();
-  if (QScreen* obrazovka = screen())
-    misto = obrazovka->availableGeometry().center() - QPoint(463 / 2, 520 / 2);
+  QList<QRect> obrazovky;
+  QScreen* primarni = QGuiApplication::primaryScreen();
+  if (primarni) {
+    obrazovky << primarni->availableGeometry();
+    misto = primarni->availableGeometry().center() - QPoint(463 / 2, 520 / 2);
+  }
+  for (QScreen* s : QGuiApplication::screens())
+    if (s != primarni) obrazovky << s->availableGeometry();
   if (o.LeftApp > 0) misto.setX(o.LeftApp);
   if (o.TopApp > 0) misto.setY(o.TopApp);
-  setGeometry(QRect(
-      misto, QSize(o.SirkaApp > 0 ? o.SirkaApp : width(), o.VyskaApp > 0 ? o.VyskaApp : height())));
+  const QRect ulozene = ObdelnikOkna(misto.x(), misto.y(), o.SirkaApp > 0 ? o.SirkaApp : width(),
+                                     o.VyskaApp > 0 ? o.VyskaApp : height());
+  setGeometry(OknoNaObrazovce(ulozene, obrazovky));
 }
 
 // --- Pages

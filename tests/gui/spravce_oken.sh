@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs one GUI test binary's window-manager cases on a private Xvfb display with openbox.
+# Usage: spravce_oken.sh <test binary> <gtest filter>. Exits 77 (skipped) without Xvfb/openbox.
+set -uo pipefail
+binarka=$1
+filtr=$2
+command -v Xvfb >/dev/null && command -v openbox >/dev/null || exit 77
+
+displej=""
+for n in $(seq 91 120); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+    displej=":$n"
+    break
+  fi
+done
+[ -n "$displej" ] || exit 77
+
+Xvfb "$displej" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $spravce $xvfb 2>/dev/null; wait 2>/dev/null' EXIT
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${displej#:}" ] && break; sleep 0.05; done
+DISPLAY=$displej openbox >/dev/null 2>&1 &
+spravce=$!
+# openbox is up when it owns the window manager selection.
+for _ in $(seq 100); do
+  DISPLAY=$displej xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.05
+done
+
+DISPLAY=$displej QT_QPA_PLATFORM=xcb "$binarka" --gtest_filter="$filtr"
