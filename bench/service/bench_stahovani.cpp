@@ -77,6 +77,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "download failed: %s\n", qPrintable(v.Chyba));
       return false;
     }
+    if (spojeni.PocetSpojeni() != 1) {
+      std::fprintf(stderr, "warning: %ld connections for one job\n", spojeni.PocetSpojeni());
+    }
     nase.push_back(megabajty / s);
     QDir(cil).removeRecursively();
     return true;

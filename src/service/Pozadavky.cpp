@@ -212,6 +212,7 @@ struct TSpojeni::TCurl {
   std::string SouborCA;
   char ChybaText[CURL_ERROR_SIZE] = {};
   THlidacCteni Hlidac;
+  long PocetSpojeni = 0;
   CURLcode PrvniChyba = CURLE_OK;
 
   ~TCurl() {
@@ -225,7 +226,9 @@ struct TSpojeni::TCurl {
     if (kod != CURLE_OK && PrvniChyba == CURLE_OK) PrvniChyba = kod;
   }
 
-  CURLcode Vysledek(CURLcode kod) const {
+  CURLcode Vysledek(CURLcode kod) {
+    long nova = 0;
+    if (curl_easy_getinfo(Handle, CURLINFO_NUM_CONNECTS, &nova) == CURLE_OK) PocetSpojeni += nova;
     return kod == CURLE_ABORTED_BY_CALLBACK && Hlidac.Vyprsel ? CURLE_OPERATION_TIMEDOUT : kod;
   }
 
@@ -274,6 +277,10 @@ TSpojeni::TSpojeni(TParametrySpojeni parametry)
 }
 
 TSpojeni::~TSpojeni() = default;
+
+long TSpojeni::PocetSpojeni() const {
+  return fCurl->PocetSpojeni;
+}
 
 TOdpoved TSpojeni::Prikaz(const QByteArray& prikaz, const THlavicky& hlavicky, bool typHtml) {
   TOdpoved odpoved;

@@ -63,6 +63,8 @@ class TSpojeni {
   TVysledekSouboru Stahni(const QString& cesta, const QString& soubor);
 
   const TParametrySpojeni& Parametry() const { return fParametry; }
+  // Connections opened so far; one for a whole job while the service keeps it open.
+  long PocetSpojeni() const;
 
  private:
   struct TCurl;

@@ -134,6 +134,7 @@ TEST_F(Sluzba, StazeniKurzu) {
             (QStringList{QStringLiteral("obr"), QStringLiteral("obr/x.jpg"),
                          QStringLiteral("otazky.xml")}));
   EXPECT_TRUE(QFile::exists(aplikace + QStringLiteral("kte.ini")));
+  EXPECT_EQ(spojeni.PocetSpojeni(), 1) << "one connection for the list and every file";
 }
 
 TEST_F(Sluzba, DruhySouborChybi) {
@@ -247,6 +248,14 @@ TEST_F(Sluzba, NeovereneSpojeniSelze) {
       cizi.Stahni(QStringLiteral("kt/a.jpg"), aplikace + QStringLiteral("kt/a.jpg"));
   EXPECT_FALSE(s.Uspech);
   EXPECT_FALSE(QFileInfo::exists(aplikace + QStringLiteral("kt/a.jpg")));
+  sluzba->Zastav();
+
+  // A certificate of our authority, but not for the host name asked for.
+  Spust({QStringLiteral("--adresa"), QStringLiteral("127.0.0.2")});
+  TSpojeni jinyNazev(Parametry());
+  const TOdpoved o3 = jinyNazev.Prikaz(PrikazKatalogu, HlavickyKatalogu(55));
+  EXPECT_FALSE(o3.Uspech);
+  EXPECT_TRUE(o3.Chyba.contains(QStringLiteral("Certifikát"))) << o3.Chyba.toStdString();
   sluzba->Zastav();
 
   // Our own authority is not in the system's store: without the CA file nothing is trusted.
