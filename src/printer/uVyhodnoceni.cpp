@@ -114,6 +114,20 @@ void TfrmTiskProtokolu::TiskniProtokol() {
     report.NactiData(protokol);
     pocetStran = report.PripravReport(*tiskarna);
   }
+  // A range that misses every page would print nothing and lose the file: say so and keep it.
+  if (tiskarna->printRange() == QPrinter::PageRange && !tiskarna->pageRanges().isEmpty() &&
+      tiskarna->pageRanges().firstPage() > pocetStran) {
+    fZpravy.ZobrazZpravu(nadpisChyby + QLatin1Char('\n') +
+                             Text("Zvolený rozsah stran neobsahuje žádnou stranu protokolu "
+                                  "(protokol má %1 %2). Protokol zůstal uložen, vytiskněte "
+                                  "jej znovu.")
+                                 .arg(pocetStran)
+                                 .arg(pocetStran == 1  ? Text("stranu")
+                                      : pocetStran < 5 ? Text("strany")
+                                                       : Text("stran")),
+                         this);
+    return;
+  }
   TfReport report;
   report.pageTotal = pocetStran;
   report.NactiData(protokol);

@@ -336,6 +336,21 @@ TEST_F(Tisk, RozsahStranAKopieZDialogu) {
         << strana;
 }
 
+// Pages 5-6 of a four-page protocol: nothing to print, the user is told and the file stays.
+TEST_F(Tisk, RozsahMimoProtokolOznamiZpravuASouborNecha) {
+  Uloz(Protokol(20));
+  dialog.od = 5;
+  dialog.po = 6;
+  SpustProgram();
+  ASSERT_EQ(zpravy.zpravy.size(), 1);
+  EXPECT_TRUE(
+      zpravy.zpravy[0].contains(Text("neobsahuje žádnou stranu protokolu (protokol má 3 "
+                                     "strany)")))
+      << zpravy.zpravy[0].toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_TRUE(QFile::exists(soubor));
+}
+
 // Long texts are cut to the column sizes; a band taller than a page is cut at the page's end
 // instead of pushing pages forever; absent parts leave their values empty.
 TEST_F(Tisk, DlouheTextyAChybejiciCasti) {
