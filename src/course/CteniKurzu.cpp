@@ -126,8 +126,8 @@ THlavickaKurzu NactiHlavickuKurzu(const QString& adresarKurzu, const QString& so
   // The counts are a convenience: an unusable wrong-answer file leaves them at 0.
   pugi::xml_document chyby;
   TIndexPrvku zaznamy;
-  if (NactiSouborChyb(chyby, adresarKurzu + soubor + QStringLiteral("_err.xml")) ==
-      TStavSouboruChyb::Nacteno)
+  if (NactiSouborChyb(chyby, adresarKurzu + soubor + QStringLiteral("_err.xml"), nullptr,
+                      &h.Upozorneni) == TStavSouboruChyb::Nacteno)
     zaznamy = IndexujPodleId(chyby.document_element(), "skupina");
 
   qint64 celkem = 0;
@@ -195,7 +195,7 @@ TOtazkySkupiny NactiOtazkySkupiny(const QString& adresarKurzu, int skupina, bool
   if (jenChybne) {
     QString duvod;
     const QString cestaChyb = adresarKurzu + soubor + QStringLiteral("_err.xml");
-    switch (NactiSouborChyb(chyby, cestaChyb, &duvod)) {
+    switch (NactiSouborChyb(chyby, cestaChyb, &duvod, &v.Upozorneni)) {
       case TStavSouboruChyb::Nacteno: break;
       case TStavSouboruChyb::Chybi:
         v.Chyba = Text("Soubor %1 neexistuje, chybné odpovědi nejsou uloženy.").arg(cestaChyb);

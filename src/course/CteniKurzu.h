@@ -23,6 +23,7 @@ struct TSkupinaVSouboru {
 struct THlavickaKurzu {
   bool Uspech = false;
   QString Chyba;         // Czech, names the file and what is wrong; empty on success
+  QString Upozorneni;    // for a toast: the wrong-answer file was damaged and moved aside
   bool Nacteno = false;  // the content file was parsed (so Nadpis and Verze are valid)
   QString Nadpis;        // root @nadpis ("" when absent)
   QString Verze;         // root @verze
@@ -48,6 +49,7 @@ struct TOtazkaVSouboru {
 struct TOtazkySkupiny {
   bool Uspech = false;
   QString Chyba;
+  QString Upozorneni;  // for a toast: the wrong-answer file was damaged and moved aside
   std::vector<TOtazkaVSouboru> Otazky;  // questions read before a failure stay
 };
 

@@ -85,6 +85,10 @@ TEST(NactiHlavickuKurzu, BezSouboruChybNebosPoskozenymMajiVsechnySkupinyNulu) {
         poskozeny ? QByteArray("<chybneOdpovedi><skupina id=\"0\" pocet=\"3\">") : QByteArray());
     EXPECT_EQ(k.Precti(QStringLiteral("otazky_err.poskozeny.xml")),
               poskozeny ? QByteArray("starší") : QByteArray());
+    EXPECT_EQ(h.Upozorneni,
+              poskozeny ? QString::fromUtf8("Soubor otazky_err.xml byl poškozen, uložen jako "
+                                            "otazky_err.poskozeny.1.xml.")
+                        : QString());
   }
 }
 
