@@ -2,11 +2,14 @@
 # holds a library may include headers only from the folders given in POVOLENE (paths below
 # src/, the folder itself included). A wrong arrow fails the build of that library.
 #
-#   kvizel_vrstva(<target> POVOLENE <folder>...)
+#   kvizel_vrstva(<target> POVOLENE <folder>... [BEZ <file of the folder that is not the library's>...])
 function(kvizel_vrstva cil)
-  cmake_parse_arguments(V "" "" "POVOLENE" ${ARGN})
+  cmake_parse_arguments(V "" "" "POVOLENE;BEZ" ${ARGN})
   file(GLOB soubory CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(mimo IN LISTS V_BEZ)
+    list(REMOVE_ITEM soubory ${CMAKE_CURRENT_SOURCE_DIR}/${mimo})
+  endforeach()
   set(znamka ${CMAKE_CURRENT_BINARY_DIR}/${cil}_vrstvy.stamp)
   add_custom_command(
     OUTPUT ${znamka}

@@ -10,7 +10,7 @@ packages=(
   qt6-translations-l10n
   libpugixml-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl nginx-light
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  fonts-dejavu-core xvfb xauth poppler-utils ccache
+  fonts-dejavu-core xvfb xauth poppler-utils ccache openbox x11-utils
 )
 
 missing=()

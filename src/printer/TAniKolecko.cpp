@@ -6,9 +6,9 @@
 namespace kvizel {
 
 TAniKolecko::TAniKolecko(QWidget* rodic) : QWidget(rodic) {
-  fTimer.setInterval(80);
-  connect(&fTimer, &QTimer::timeout, this, [this] {
-    fKrok = (fKrok + 1) % PocetVysecu;
+  casovac_.setInterval(80);
+  connect(&casovac_, &QTimer::timeout, this, [this] {
+    krok_ = (krok_ + 1) % PocetVysecu;
     update();
   });
 }
@@ -24,8 +24,8 @@ void TAniKolecko::paintEvent(QPaintEvent*) {
   const qreal uhel = 360.0 / PocetVysecu;
   const qreal mezera = 6.0;
   for (int i = 0; i < PocetVysecu; ++i) {
-    // The sector at fKrok is brightest; those behind it fade out.
-    const int stari = (fKrok - i + PocetVysecu) % PocetVysecu;
+    // The sector at krok_ is brightest; those behind it fade out.
+    const int stari = (krok_ - i + PocetVysecu) % PocetVysecu;
     QColor barva(0x46, 0x82, 0xB4);
     barva.setAlphaF(1.0 - 0.8 * stari / (PocetVysecu - 1));
     const qreal zacatek = 90.0 - i * uhel - mezera / 2;

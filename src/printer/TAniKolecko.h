@@ -10,8 +10,8 @@ class TAniKolecko : public QWidget {
   Q_OBJECT
  public:
   explicit TAniKolecko(QWidget* rodic = nullptr);
-  void Spust() { fTimer.start(); }
-  void Zastav() { fTimer.stop(); }
+  void Spust() { casovac_.start(); }
+  void Zastav() { casovac_.stop(); }
   QSize sizeHint() const override { return {72, 72}; }
 
  protected:
@@ -19,8 +19,8 @@ class TAniKolecko : public QWidget {
 
  private:
   static constexpr int PocetVysecu = 12;
-  QTimer fTimer;
-  int fKrok = 0;
+  QTimer casovac_;
+  int krok_ = 0;
 };
 
 }  // namespace kvizel

@@ -21,9 +21,9 @@ TfrmTiskProtokolu::TfrmTiskProtokolu(const QString& adresarAplikace, ITiskarna& 
                                      IDialogTisku& dialog, IZpravy& zpravy, QWidget* rodic)
     : QWidget(rodic, Qt::Window | Qt::FramelessWindowHint),
       fAdresarAplikace(adresarAplikace),
-      fTiskarna(tiskarna),
-      fDialog(dialog),
-      fZpravy(zpravy) {
+      tiskarna_(tiskarna),
+      dialog_(dialog),
+      zpravy_(zpravy) {
   setObjectName(QStringLiteral("frmTiskProtokolu"));
   setWindowTitle(Text("Tisk protokolu"));
   setFixedSize(397, 144);
@@ -65,15 +65,15 @@ TfrmTiskProtokolu::TfrmTiskProtokolu(const QString& adresarAplikace, ITiskarna& 
 
 void TfrmTiskProtokolu::showEvent(QShowEvent* udalost) {
   QWidget::showEvent(udalost);
-  if (!fSpusteno) {
-    fSpusteno = true;
+  if (!spusteno_) {
+    spusteno_ = true;
     aniTisk->Spust();
     tmrTisk.start();
   }
 }
 
 void TfrmTiskProtokolu::closeEvent(QCloseEvent* udalost) {
-  if (fAllowExit)
+  if (allowExit_)
     udalost->accept();
   else
     udalost->ignore();
@@ -83,7 +83,7 @@ void TfrmTiskProtokolu::tmrTiskTimer() {
   tmrTisk.stop();
   TiskniProtokol();
   aniTisk->Zastav();
-  fAllowExit = true;
+  allowExit_ = true;
   close();
   Q_EMIT Dokonceno();
 }
@@ -95,14 +95,14 @@ void TfrmTiskProtokolu::TiskniProtokol() {
   TProtokol protokol;
   QString chyba;
   if (!NactiProtokol(soubor, protokol, &chyba)) {
-    fZpravy.ZobrazZpravu(nadpisChyby + QLatin1Char('\n') + chyba, this);
+    zpravy_.ZobrazZpravu(nadpisChyby + QLatin1Char('\n') + chyba, this);
     return;
   }
 
-  std::unique_ptr<QPrinter> tiskarna = fTiskarna.VytvorTiskarnu();
+  std::unique_ptr<QPrinter> tiskarna = tiskarna_.VytvorTiskarnu();
   TfReport::NastavStranku(*tiskarna);
   tiskarna->setCopyCount(1);
-  if (!fDialog.VyberTiskarnu(*tiskarna, this)) {
+  if (!dialog_.VyberTiskarnu(*tiskarna, this)) {
     // Nothing is printed; the file goes anyway, for it carries the examinee's name.
     QFile::remove(soubor);
     return;
@@ -117,7 +117,7 @@ void TfrmTiskProtokolu::TiskniProtokol() {
   // A range that misses every page would print nothing and lose the file: say so and keep it.
   if (tiskarna->printRange() == QPrinter::PageRange && !tiskarna->pageRanges().isEmpty() &&
       tiskarna->pageRanges().firstPage() > pocetStran) {
-    fZpravy.ZobrazZpravu(nadpisChyby + QLatin1Char('\n') +
+    zpravy_.ZobrazZpravu(nadpisChyby + QLatin1Char('\n') +
                              Text("Zvolený rozsah stran neobsahuje žádnou stranu protokolu "
                                   "(protokol má %1 %2). Protokol zůstal uložen, vytiskněte "
                                   "jej znovu.")
@@ -132,10 +132,10 @@ void TfrmTiskProtokolu::TiskniProtokol() {
   report.pageTotal = pocetStran;
   report.NactiData(protokol);
   if (!report.TiskniReport(*tiskarna, &chyba)) {
-    fZpravy.ZobrazZpravu(nadpisChyby + QLatin1Char('\n') + chyba, this);
+    zpravy_.ZobrazZpravu(nadpisChyby + QLatin1Char('\n') + chyba, this);
     return;
   }
-  fVytistenoStran = pocetStran;
+  vytistenoStran_ = pocetStran;
   QFile::remove(soubor);
 }
 

@@ -22,9 +22,9 @@ class TfrmTiskProtokolu : public QWidget {
   TfrmTiskProtokolu(const QString& adresarAplikace, ITiskarna& tiskarna, IDialogTisku& dialog,
                     IZpravy& zpravy, QWidget* rodic = nullptr);
 
-  bool AllowExit() const { return fAllowExit; }
+  bool AllowExit() const { return allowExit_; }
   // Pages printed by the job; 0 when nothing was printed.
-  int VytistenoStran() const { return fVytistenoStran; }
+  int VytistenoStran() const { return vytistenoStran_; }
 
  Q_SIGNALS:
   void Dokonceno();
@@ -38,12 +38,12 @@ class TfrmTiskProtokolu : public QWidget {
   void TiskniProtokol();
 
   QString fAdresarAplikace;
-  ITiskarna& fTiskarna;
-  IDialogTisku& fDialog;
-  IZpravy& fZpravy;
-  bool fAllowExit = false;
-  bool fSpusteno = false;  // the job runs once, however often the window is shown
-  int fVytistenoStran = 0;
+  ITiskarna& tiskarna_;
+  IDialogTisku& dialog_;
+  IZpravy& zpravy_;
+  bool allowExit_ = false;
+  bool spusteno_ = false;  // the job runs once, however often the window is shown
+  int vytistenoStran_ = 0;
   QTimer tmrTisk;
   TAniKolecko* aniTisk = nullptr;
   QLabel* lblTisk = nullptr;

@@ -18,13 +18,19 @@ done
 Xvfb "$displej" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $spravce $xvfb 2>/dev/null; wait 2>/dev/null' EXIT
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${displej#:}" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -e "/tmp/.X11-unix/X${displej#:}" ] && break; sleep 0.05; done
 DISPLAY=$displej openbox >/dev/null 2>&1 &
 spravce=$!
-# openbox is up when it owns the window manager selection.
-for _ in $(seq 100); do
-  DISPLAY=$displej xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+# openbox is up when it owns the window manager selection; on a busy machine that can take a
+# while, and without it there is nothing to test.
+pripraveno=0
+for _ in $(seq 600); do
+  if DISPLAY=$displej xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+    pripraveno=1
+    break
+  fi
   sleep 0.05
 done
+[ "$pripraveno" = 1 ] || exit 77
 
 DISPLAY=$displej QT_QPA_PLATFORM=xcb "$binarka" --gtest_filter="$filtr"

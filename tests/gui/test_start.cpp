@@ -82,11 +82,11 @@ TEST_F(Start, PolohaOknaPodSpravcemOkenNeputuje) {
   for (int start = 0; start < 3; ++start) {
     TfrmMain& o = Spust();
     o.layWarning->hide();
-    EXPECT_TRUE(Cekej([&] { return o.geometry().topLeft() == QPoint(200, 150); }, 3000))
+    EXPECT_TRUE(Cekej([&] { return o.geometry().topLeft() == QPoint(200, 150); }))
         << "start " << start << ": " << o.geometry().x() << ", " << o.geometry().y();
     EXPECT_EQ(o.size(), QSize(500, 560));
     // The window manager's frame is known by now: its title bar lies above the content.
-    EXPECT_TRUE(Cekej([&] { return o.frameGeometry().top() < o.geometry().top(); }, 3000));
+    EXPECT_TRUE(Cekej([&] { return o.frameGeometry().top() < o.geometry().top(); }));
     o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
     o.NastaveniAplikace().btnNastaveniZpetClick();
     const QByteArray ulozeno = CtiSoubor(QStringLiteral("App.Config"));
