@@ -133,8 +133,8 @@ void OknoTest::ZahajVyuku(int skupina) {
 }
 
 void OknoTest::Odpovez(int k, bool spravne, bool test) {
-  QStackedWidget* pager = test ? okno->Test().tbiTest->tbcTest : okno->Kurz().tbiOtazky->tbcOtazky;
-  pager->setCurrentIndex(k);
+  TPager* pager = test ? okno->Test().tbiTest->Pager : okno->Kurz().tbiOtazky->Pager;
+  pager->Jdi(k);
   const TOtazka& q = okno->Stav().NacteneOtazky.at(size_t(k));
   const int pozice = spravne ? q.SpravnaOdpoved : (q.SpravnaOdpoved + 1) % 3;
   QWidget* box = Najdi(QStringLiteral("rctOdpoved%1_%2").arg(k).arg(pozice));

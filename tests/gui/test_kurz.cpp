@@ -59,16 +59,19 @@ TEST_F(Kurz, StrankyOtazekSkupiny) {
   TfrmMain& o = SpustKurz({{12, 5, 4}});
   ZahajVyuku(0);
   EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
-  EXPECT_EQ(o.Kurz().tbiOtazky->tbcOtazky->count(), 12);
+  EXPECT_EQ(o.Kurz().tbiOtazky->Pager->Pocet(), 12);
   EXPECT_EQ(o.Stav().NacteneOtazky.size(), 12u);
   EXPECT_EQ(o.Kurz().tbiOtazky->lblPoradiOtazky->text(), QString::fromUtf8("Otázka 1 / 12"));
   EXPECT_EQ(o.Kurz().tbiOtazky->lblOdpovedSpravne->text(), QStringLiteral("0"));
   EXPECT_EQ(o.Kurz().tbiOtazky->lblOdpovedSpatne->text(), QStringLiteral("0"));
   EXPECT_EQ(o.Kurz().tbiOtazky->lblSkupinaNadpis->text(), QStringLiteral("Skupina 0"));
   EXPECT_EQ(o.rctNacitaniOtazek->lblPocetNactenychOtazek->text(), QStringLiteral("12 / 12"));
-  EXPECT_EQ(Najdi(QStringLiteral("tbiOtazka11"))->property("tag").toInt(), 11);
   EXPECT_EQ(Najdi<QLabel>(QStringLiteral("lblOtazka0"))->text(),
             QString::fromUtf8("1: Otázka číslo 1"));
+  // The page on show carries its number in its name and tag.
+  o.Kurz().tbiOtazky->Pager->Jdi(11);
+  EXPECT_EQ(Najdi(QStringLiteral("tbiOtazka11"))->property("tag").toInt(), 11);
+  o.Kurz().tbiOtazky->Pager->Jdi(0);
   // Questions keep file order; the correct answer sits where the shuffle put it.
   for (size_t k = 0; k < 12; ++k) {
     const TOtazka& q = o.Stav().NacteneOtazky[k];
@@ -81,11 +84,11 @@ TEST_F(Kurz, StrankyOtazekSkupiny) {
   ASSERT_NE(obr, nullptr);
   EXPECT_EQ(obr->height(), 150);
   Snimek(QStringLiteral("otazka"));
-  o.Kurz().tbiOtazky->tbcOtazky->setCurrentIndex(1);
+  o.Kurz().tbiOtazky->Pager->Jdi(1);
   EXPECT_EQ(o.findChild<QWidget*>(QStringLiteral("imgOtazka1")), nullptr);
   EXPECT_EQ(o.Kurz().tbiOtazky->lblPoradiOtazky->text(), QString::fromUtf8("Otázka 2 / 12"));
   // The picture opens the viewer, whose back button returns to the same question.
-  o.Kurz().tbiOtazky->tbcOtazky->setCurrentIndex(4);
+  o.Kurz().tbiOtazky->Pager->Jdi(4);
   Klikni(Najdi(QStringLiteral("imgOtazka4")));
   EXPECT_EQ(Stranka(), QStringLiteral("tbiFotoOtazka"));
   Snimek(QStringLiteral("foto"));
@@ -99,10 +102,10 @@ TEST_F(Kurz, StrankyOtazekSkupiny) {
   EXPECT_LT(o.Test().FotoOtazka->ScaleBitmap(), prizpusobeno);
   o.ZpetnyKrok();
   EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
-  EXPECT_EQ(o.Kurz().tbiOtazky->tbcOtazky->currentIndex(), 4);
+  EXPECT_EQ(o.Kurz().tbiOtazky->Pager->Index(), 4);
   // Without the file there is no strip, and the viewer does not open.
   QFile::remove(cesta + QStringLiteral("kt/9.jpg"));
-  o.Kurz().tbiOtazky->tbcOtazky->setCurrentIndex(8);
+  o.Kurz().tbiOtazky->Pager->Jdi(8);
   EXPECT_EQ(o.findChild<QWidget*>(QStringLiteral("imgOtazka8")), nullptr);
   o.Test().ZobrazFotoOtazky(o.Kurz().tbiOtazky, 8);
   EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
@@ -111,7 +114,7 @@ TEST_F(Kurz, StrankyOtazekSkupiny) {
   o.ZpetnyKrok();
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiVyberSkupiny"));
-  EXPECT_EQ(o.Kurz().tbiOtazky->tbcOtazky->count(), 0);
+  EXPECT_EQ(o.Kurz().tbiOtazky->Pager->Pocet(), 0);
   EXPECT_TRUE(o.Stav().NacteneOtazky.empty());
   EXPECT_EQ(o.Kurz().VybranaSkupinaOtazek, 0);
   EXPECT_TRUE(o.Kurz().tbiOtazky->btnZpetNaSkupiny->isEnabled());
@@ -203,7 +206,7 @@ TEST_F(Kurz, DvaEnteryZaSebouNactouSkupinuJednou) {
   ASSERT_TRUE(Cekej([&] { return Stranka() == QStringLiteral("tbiOtazky"); }));
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
-  EXPECT_EQ(o.Kurz().tbiOtazky->tbcOtazky->count(), 12);
+  EXPECT_EQ(o.Kurz().tbiOtazky->Pager->Pocet(), 12);
   EXPECT_EQ(o.Stav().NacteneOtazky.size(), 12u);
 }
 
@@ -235,7 +238,7 @@ TEST_F(Kurz, ChybnaOtazkaIObrazekVratiNaSkupiny) {
   EXPECT_EQ(Stranka(), QStringLiteral("tbiVyberSkupiny"));
   EXPECT_TRUE(o.layWarning->isVisible());
   EXPECT_TRUE(o.layWarning->lblWarningText->text().contains(QStringLiteral("spravne")));
-  EXPECT_EQ(o.Kurz().tbiOtazky->tbcOtazky->count(), 0);
+  EXPECT_EQ(o.Kurz().tbiOtazky->Pager->Pocet(), 0);
   EXPECT_TRUE(o.Stav().NacteneOtazky.empty());
   o.SkryjVarovani();
 

@@ -38,7 +38,7 @@ TEST_F(Test, InformaceALosovani) {
   EXPECT_EQ(Stranka(), QStringLiteral("tbiTest"));
   const TNacteneOtazky& n = o.Stav().NacteneOtazky;
   ASSERT_EQ(n.size(), 30u);
-  EXPECT_EQ(o.Test().tbiTest->tbcTest->count(), 30);
+  EXPECT_EQ(o.Test().tbiTest->Pager->Pocet(), 30);
   std::set<QString> cisla;
   for (size_t k = 0; k < n.size(); ++k) {
     cisla.insert(n[k].Cislo);
@@ -138,7 +138,7 @@ TEST_F(Test, VyhodnoceniNeprosel23Z30AProchazeni) {
   }
   EXPECT_EQ(zelene, 1);
   EXPECT_EQ(cervene, 0);
-  o.Test().tbiTest->tbcTest->setCurrentIndex(25);
+  o.Test().tbiTest->Pager->Jdi(25);
   EXPECT_EQ(static_cast<TZaoblenyPanel*>(spatna.Odpoved[size_t(spatna.Vybrano)].Ramecek)->Vypln(),
             BarvaChybna);
   Snimek(QStringLiteral("prochazeni"));
@@ -146,7 +146,7 @@ TEST_F(Test, VyhodnoceniNeprosel23Z30AProchazeni) {
   Klavesa(Qt::Key_Escape);
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiMain"));
-  EXPECT_EQ(o.Test().tbiTest->tbcTest->count(), 0);
+  EXPECT_EQ(o.Test().tbiTest->Pager->Pocet(), 0);
   EXPECT_TRUE(o.Stav().NacteneOtazky.empty());
 }
 
@@ -237,7 +237,7 @@ TEST_F(Test, CelyTestKlavesniciATisk) {
     Klavesa(Qt::Key_Right);
   }
   Klavesa(Qt::Key_Right);
-  EXPECT_EQ(o.Test().tbiTest->tbcTest->currentIndex(), 3);  // no wrap-around at the last page
+  EXPECT_EQ(o.Test().tbiTest->Pager->Index(), 3);  // no wrap-around at the last page
   cas.Posun(125);
   for (int i = 0; i < 125; ++i) o.Test().tmrTestTimer();
   Klavesa(Qt::Key_Escape);
@@ -297,7 +297,7 @@ TEST_F(Test, DvaEnteryZaSebouSpustiJedenTest) {
   ASSERT_TRUE(Cekej([&] { return Stranka() == QStringLiteral("tbiTest"); }));
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiTest"));
-  EXPECT_EQ(o.Test().tbiTest->tbcTest->count(), 10);
+  EXPECT_EQ(o.Test().tbiTest->Pager->Pocet(), 10);
   EXPECT_EQ(o.Stav().NacteneOtazky.size(), 10u);
   EXPECT_EQ(o.Test().tbiTest->lblPoradiTestoveOtazky->text(), QString::fromUtf8("Otázka 1 / 10"));
 }
@@ -305,13 +305,84 @@ TEST_F(Test, DvaEnteryZaSebouSpustiJedenTest) {
 TEST_F(Test, ObrazekZTestuSeVraciDoTestu) {
   TfrmMain& o = SpustKurz({{3, 3, 1}}, false, 5, 50);
   ZahajTest();
-  o.Test().tbiTest->tbcTest->setCurrentIndex(2);
+  o.Test().tbiTest->Pager->Jdi(2);
   Klikni(Najdi(QStringLiteral("imgOtazka2")));
   ASSERT_EQ(Stranka(), QStringLiteral("tbiFotoOtazka"));
   EXPECT_TRUE(o.Test().tmrTest->isActive());  // the clock keeps running in the viewer
   Klikni(Najdi(QStringLiteral("btnFotoOtazkaZpet")));
   EXPECT_EQ(Stranka(), QStringLiteral("tbiTest"));
-  EXPECT_EQ(o.Test().tbiTest->tbcTest->currentIndex(), 2);
+  EXPECT_EQ(o.Test().tbiTest->Pager->Index(), 2);
+}
+
+namespace {
+
+quint32 Crc32(const QByteArray& data) {
+  quint32 crc = 0xFFFFFFFFu;
+  for (char c : data) {
+    crc ^= quint8(c);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+QByteArray CastPng(const char* druh, const QByteArray& data) {
+  QByteArray c;
+  const auto Cislo = [&c](quint32 v) {
+    for (int posun = 24; posun >= 0; posun -= 8) c.append(char((v >> posun) & 0xFF));
+  };
+  Cislo(quint32(data.size()));
+  const QByteArray telo = QByteArray(druh) + data;
+  c.append(telo);
+  Cislo(Crc32(telo));
+  return c;
+}
+
+// A PNG whose header claims the given size; its pixels are never read.
+QByteArray HlavickaPng(quint32 sirka, quint32 vyska) {
+  QByteArray ihdr;
+  for (quint32 v : {sirka, vyska})
+    for (int posun = 24; posun >= 0; posun -= 8) ihdr.append(char((v >> posun) & 0xFF));
+  ihdr.append("\x08\x02\x00\x00\x00", 5);
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + CastPng("IHDR", ihdr) + CastPng("IDAT", {}) +
+         CastPng("IEND", {});
+}
+
+}  // namespace
+
+// A camera picture of 8000 x 6000 opens fitted from a reduced decode and gets its full
+// resolution when zoomed past it; one over the viewer's limit is refused with a toast.
+TEST_F(Test, VelkyObrazekSeOtevreAPrilisVelkyOdmitne) {
+  QImage velky(8000, 6000, QImage::Format_RGB32);
+  velky.fill(Qt::darkCyan);
+  ASSERT_TRUE(velky.save(cesta + QStringLiteral("velky.jpg"), "JPG", 80));
+  velky = QImage();
+  TfrmMain& o = SpustKurz({{3, 3, 1}}, false, 5, 50);
+  for (int i = 1; i <= 3; ++i) {
+    const QString jmeno = cesta + QStringLiteral("kt/%1.jpg").arg(i);
+    QFile::remove(jmeno);
+    ASSERT_TRUE(QFile::copy(cesta + QStringLiteral("velky.jpg"), jmeno));
+  }
+  ZahajTest();
+  Klikni(Najdi(QStringLiteral("imgOtazka0")));
+  ASSERT_EQ(Stranka(), QStringLiteral("tbiFotoOtazka"));
+  TFotoOtazka* foto = o.Test().FotoOtazka;
+  EXPECT_EQ(foto->BitmapNorm(), QPointF(8000, 6000));
+  EXPECT_FALSE(foto->PlneRozliseni());
+  foto->SetScaleBitmap(1.0f);
+  EXPECT_TRUE(foto->PlneRozliseni());
+  EXPECT_EQ(foto->findChild<QWidget*>(QStringLiteral("layZoom"))->size(), QSize(8000, 6000));
+  Klikni(Najdi(QStringLiteral("btnFotoOtazkaZpet")));
+  ASSERT_EQ(Stranka(), QStringLiteral("tbiTest"));
+
+  for (int i = 1; i <= 3; ++i)
+    ZapisSoubor(QStringLiteral("kt/%1.jpg").arg(i), HlavickaPng(20000, 12000));
+  Klikni(Najdi(QStringLiteral("imgOtazka0")));
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiTest"));
+  EXPECT_TRUE(o.layToast->isVisible());
+  EXPECT_EQ(o.layToast->lblToast->text(),
+            QString::fromUtf8("Obrázek je příliš velký (20000 × 12000 bodů), zobrazit lze "
+                              "nejvýše 200 megapixelů."));
+  EXPECT_EQ(foto->BitmapNorm(), QPointF(8000, 6000));  // the viewer keeps the last picture
 }
 
 }  // namespace kvizel::test

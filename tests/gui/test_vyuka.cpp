@@ -25,6 +25,7 @@ TEST_F(Vyuka, PocitadlaAUspesnost) {
   EXPECT_EQ(q1.Odpoved[size_t(q1.SpravnaOdpoved)].Barva, BarvaSpravna);
   EXPECT_EQ(q1.Odpoved[size_t((q1.SpravnaOdpoved + 1) % 3)].Barva, BarvaChybna);
   EXPECT_EQ(q1.Odpoved[size_t((q1.SpravnaOdpoved + 2) % 3)].Barva, BarvaNeutralni);
+  o.Kurz().tbiOtazky->Pager->Jdi(1);  // back on the page, its colours are shown again
   EXPECT_EQ(static_cast<TZaoblenyPanel*>(q1.Odpoved[size_t((q1.SpravnaOdpoved + 1) % 3)].Ramecek)
                 ->Vypln(),
             BarvaChybna);
@@ -124,7 +125,7 @@ TEST_F(Vyuka, CelaVyukaKlavesnici) {
   ASSERT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
   const TNacteneOtazky& n = o.Stav().NacteneOtazky;
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(o.Kurz().tbiOtazky->tbcOtazky->currentIndex(), k);
+    EXPECT_EQ(o.Kurz().tbiOtazky->Pager->Index(), k);
     // Right on even pages by the number key, wrong on odd pages by the letter key.
     const int spravna = n[size_t(k)].SpravnaOdpoved;
     if (k % 2 == 0)

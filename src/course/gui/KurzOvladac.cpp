@@ -23,10 +23,6 @@ TKurzOvladac::TKurzOvladac(TSluzbyOkna& sluzby, TStav& stav) : sluzby_(sluzby), 
     if (ZahajVyuku) ZahajVyuku();
   });
   tbiVyberSkupiny->rctZahajeniVyuky->setEnabled(false);
-  connect(tbiOtazky->Pager, &TPager::zmena, this, [this] {
-    if (auto* s = qobject_cast<TListOtazky*>(tbiOtazky->tbcOtazky->currentWidget())) s->Postav();
-    UdrzujOkoliListu(tbiOtazky->tbcOtazky);
-  });
 }
 
 void TKurzOvladac::RegistrujPanely() {

@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "course/CteniKurzu.h"
@@ -35,10 +34,23 @@ void TObrazekOtazky::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT klik();
 }
 
-TListOtazky::TListOtazky(int index, const TSluzbyListu* sluzby, QWidget* rodic)
-    : QWidget(rodic), index_(index), sluzby_(sluzby) {
-  setObjectName(QStringLiteral("tbiOtazka") + QString::number(index));
+TListOtazky::TListOtazky(const TSluzbyListu* sluzby, QWidget* rodic)
+    : QWidget(rodic), sluzby_(sluzby) {
+  setObjectName(QStringLiteral("tbiOtazka"));
+  rozvrzeni_ = new QVBoxLayout(this);
+  rozvrzeni_->setContentsMargins(0, 0, 0, 0);
+}
+
+TListOtazky::~TListOtazky() {
+  for (const QPointer<QWidget>& w : odlozene_) delete w.data();
+}
+
+void TListOtazky::Navaz(int index) {
+  Zbor();
+  index_ = index;
+  setObjectName(QStringLiteral("tbiOtazka") + (index >= 0 ? QString::number(index) : QString()));
   setProperty("tag", index);
+  if (index >= 0) Postav();
 }
 
 void TListOtazky::showEvent(QShowEvent* e) {
@@ -61,16 +73,14 @@ QImage NactiNahled(const QString& cesta) {
 }  // namespace
 
 void TListOtazky::Postav() {
-  if (postaveno_) return;
+  if (obsah_) return;
   TOtazka* q = sluzby_->Otazka(index_);
   if (!q) return;
-  postaveno_ = true;
   const QString k = QString::number(index_);
   const int pismo = sluzby_->VelikostPisma();
 
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
   auto* vsb = new QScrollArea(this);
+  obsah_ = vsb;
   vsb->setObjectName(QStringLiteral("vsbOtazka") + k);
   vsb->setWidgetResizable(true);
   vsb->setFrameShape(QFrame::NoFrame);
@@ -133,29 +143,38 @@ void TListOtazky::Postav() {
   lo->addStretch(1);
   vsb->setWidget(obsah);
   Obarvi();
-  l->addWidget(vsb);
+  rozvrzeni_->addWidget(vsb);
   vsb->show();  // built on a page already on show: appear now, not after the next event round
 }
 
 void TListOtazky::Zbor() {
-  if (!postaveno_) return;
+  if (!obsah_) return;
   if (TOtazka* q = sluzby_->Otazka(index_)) {
     for (TOdpoved& o : q->Odpoved) {
       o.Ramecek = nullptr;
       o.Popisek = nullptr;
     }
   }
-  delete layout();
-  qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-  postaveno_ = false;
+  // Out of the tree at once, so the next page's names are the only ones to be found.
+  obsah_->hide();
+  rozvrzeni_->removeWidget(obsah_);
+  obsah_->setParent(nullptr);
+  obsah_->deleteLater();
+  std::erase_if(odlozene_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+  odlozene_.emplace_back(obsah_);
+  obsah_ = nullptr;
 }
 
-void UdrzujOkoliListu(QStackedWidget* pager, int okoli) {
-  const int aktualni = pager->currentIndex();
-  for (int k = 0; k < pager->count(); ++k) {
-    if (std::abs(k - aktualni) <= okoli) continue;
-    if (auto* s = qobject_cast<TListOtazky*>(pager->widget(k)); s && s->Postaveno()) s->Zbor();
-  }
+TListOtazky* VytvorList(TPager* pager, const TSluzbyListu* sluzby) {
+  auto* list = new TListOtazky(sluzby);
+  pager->setStranka(list);
+  QObject::connect(pager, &TPager::zmena, list, &TListOtazky::Navaz);
+  return list;
+}
+
+TListOtazky* ListOtazky(const TPager* pager, int k) {
+  auto* list = qobject_cast<TListOtazky*>(pager->Stranka());
+  return list && k >= 0 && list->Index() == k ? list : nullptr;
 }
 
 void TListOtazky::Obarvi() {
@@ -188,14 +207,9 @@ int PoziceOdpovediKlavesy(const QKeyEvent* e) {
   }
 }
 
-void PridejListy(QStackedWidget* pager, TNacteneOtazky& nactene, std::vector<TOtazka>& davka,
-                 const TSluzbyListu* sluzby) {
-  pager->setUpdatesEnabled(false);
-  for (TOtazka& q : davka) {
-    nactene.push_back(std::move(q));
-    pager->addWidget(new TListOtazky(int(nactene.size()) - 1, sluzby));
-  }
-  pager->setUpdatesEnabled(true);
+void PridejListy(TPager* pager, TNacteneOtazky& nactene, std::vector<TOtazka>& davka) {
+  for (TOtazka& q : davka) nactene.push_back(std::move(q));
+  pager->Pridej(int(davka.size()));
 }
 
 }  // namespace kvizel

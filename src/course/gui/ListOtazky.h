@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
 #include "app/Stav.h"
 #include "course/Model.h"
+#include "platform/gui/Pager.h"
 
 class QKeyEvent;
 class QLabel;
-class QStackedWidget;
+class QVBoxLayout;
 
 namespace kvizel {
 
@@ -41,16 +43,19 @@ struct TSluzbyListu {
   bool SCislem = true;  // learning pages show the number before the text
 };
 
-// One question's sheet in a pager: "tbiOtazka" + index. Its content is built when the page is
-// first needed, so a group of a thousand questions opens at once.
+// The question sheet of a pager, bound to the question on show and named after it:
+// "tbiOtazka" + index. One sheet serves every page, so its cost does not grow with the group.
 class TListOtazky : public QWidget {
   Q_OBJECT
  public:
-  TListOtazky(int index, const TSluzbyListu* sluzby, QWidget* rodic = nullptr);
+  explicit TListOtazky(const TSluzbyListu* sluzby, QWidget* rodic = nullptr);
+  ~TListOtazky() override;
+  // Shows question `index` (-1: none); the content is rebuilt at once.
+  void Navaz(int index);
   void Postav();
-  // Frees the content again; the answers' colours stay in the questions for the next build.
+  // Frees the content; the answers' colours stay in the questions for the next build.
   void Zbor();
-  bool Postaveno() const { return postaveno_; }
+  bool Postaveno() const { return obsah_ != nullptr; }
   int Index() const { return index_; }
   // Shows the colours kept in the question's answers.
   void Obarvi();
@@ -59,14 +64,19 @@ class TListOtazky : public QWidget {
   void showEvent(QShowEvent* e) override;
 
  private:
-  int index_;
+  int index_ = -1;
   const TSluzbyListu* sluzby_;
-  bool postaveno_ = false;
+  QVBoxLayout* rozvrzeni_;
+  QWidget* obsah_ = nullptr;
+  // Content of earlier pages, deleted by the event loop: paging may start inside an event
+  // that one of its widgets is still handling.
+  std::vector<QPointer<QWidget>> odlozene_;
 };
 
-// Keeps the content of the sheets near the current one and frees the rest, so paging through
-// a thousand questions holds a few dozen sheets' widgets, not all of them.
-void UdrzujOkoliListu(QStackedWidget* pager, int okoli = 15);
+// Gives the pager its sheet and binds it to the page on show.
+TListOtazky* VytvorList(TPager* pager, const TSluzbyListu* sluzby);
+// The pager's sheet when question k is on show; null otherwise.
+TListOtazky* ListOtazky(const TPager* pager, int k);
 
 // The picture of a question when its file exists; empty otherwise.
 QString CestaObrazkuOtazky(const TStav& stav, const TOtazka& q);
@@ -74,9 +84,8 @@ QString CestaObrazkuOtazky(const TStav& stav, const TOtazka& q);
 // The answer slot 0..2 that a key picks (1/A, 2/B, 3/C without modifiers); -1 for other keys.
 int PoziceOdpovediKlavesy(const QKeyEvent* e);
 
-// Appends a batch of questions to the loaded ones and a sheet for each to the pager; the
-// learning reader and the test generator build their pages with it.
-void PridejListy(QStackedWidget* pager, TNacteneOtazky& nactene, std::vector<TOtazka>& davka,
-                 const TSluzbyListu* sluzby);
+// Appends a batch of questions to the loaded ones and a page for each to the pager; the
+// learning reader and the test generator fill their pagers with it.
+void PridejListy(TPager* pager, TNacteneOtazky& nactene, std::vector<TOtazka>& davka);
 
 }  // namespace kvizel

@@ -125,16 +125,19 @@ void TCteniOtazekThread::Execute() {
 
   TVyukaStranka* s = kurz_.tbiOtazky;
   int hotovo = 0;
-  for (size_t zacatek = 0; r.Uspech && zacatek < r.Otazky.size(); zacatek += Davka) {
+  // A big group in some forty steps: each hand-over to the window costs a thread switch.
+  const size_t krok = std::max(Davka, r.Otazky.size() / 40);
+  for (size_t zacatek = 0; r.Uspech && zacatek < r.Otazky.size(); zacatek += krok) {
     std::vector<TOtazka> davka;
-    for (size_t i = zacatek; i < std::min(r.Otazky.size(), zacatek + Davka); ++i) {
+    davka.reserve(std::min(r.Otazky.size() - zacatek, krok));
+    for (size_t i = zacatek; i < std::min(r.Otazky.size(), zacatek + krok); ++i) {
       const TOtazkaVSouboru& q = r.Otazky[i];
       davka.push_back(VytvorOtazku(fVybranaSkupina, q.Cislo, q.Popis, q.CisloObrazku, q.Odpovedi,
                                    fNacistChybneOtazky, nahoda));
     }
     hotovo += int(davka.size());
     Synchronize([&] {
-      PridejListy(s->tbcOtazky, stav_.NacteneOtazky, davka, &s->Sluzby);
+      PridejListy(s->Pager, stav_.NacteneOtazky, davka);
       sluzby_.PosunPostup(hotovo, pocetVeSkupine);
     });
   }
@@ -156,7 +159,6 @@ void TCteniOtazekThread::Execute() {
     s->lblOdpovedSpatne->setText(QStringLiteral("0"));
     s->Pager->Jdi(0);
     s->Pager->Obnov();
-    if (auto* prvni = qobject_cast<TListOtazky*>(s->tbcOtazky->widget(0))) prvni->Postav();
     sluzby_.actNextTab();
   });
 }

@@ -64,6 +64,7 @@ TVyukaStranka::TVyukaStranka(QWidget* rodic) : QWidget(rodic) {
   btnVyukaNext = Pager->Next;
   l->addWidget(tbcOtazky, 1);
   l->addWidget(Pager->Lista);
+  List = VytvorList(Pager, &Sluzby);
   SledujPismo(this, {"lblOdpovedSpatne", "lblOdpovedSpravne", "lblSkupinaNadpis", "lblUspesnost"});
 }
 

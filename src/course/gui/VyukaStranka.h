@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QStackedWidget>
 #include <QToolButton>
 
 #include "course/gui/ListOtazky.h"
@@ -22,11 +21,12 @@ class TVyukaStranka : public QWidget {
   QLabel* lblUspesnost = nullptr;
   QLabel* lblOdpovedSpatne = nullptr;
   TPager* Pager = nullptr;
-  QStackedWidget* tbcOtazky = nullptr;  // the pager's pages
+  QWidget* tbcOtazky = nullptr;  // the pager's page area
+  TListOtazky* List = nullptr;   // the sheet of the question on show
   QToolButton* btnVyukaPrev = nullptr;
   QLabel* lblPoradiOtazky = nullptr;
   QToolButton* btnVyukaNext = nullptr;
-  TSluzbyListu Sluzby;
+  TSluzbyListu Sluzby;  // set by learning before the first group opens
 };
 
 }  // namespace kvizel

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <algorithm>
 
@@ -14,8 +13,10 @@ namespace kvizel {
 TPager::TPager(QWidget* stranka, const QString& jmenoStranek, const QString& jmenoPrev,
                const QString& jmenoPoradi, const QString& jmenoNext)
     : QObject(stranka) {
-  Stranky = new QStackedWidget(stranka);
+  Stranky = new QWidget(stranka);
   Stranky->setObjectName(jmenoStranek);
+  auto* ls = new QVBoxLayout(Stranky);
+  ls->setContentsMargins(0, 0, 0, 0);
 
   auto* lista = new TZaoblenyPanel(stranka, barvy::Crimson);
   lista->setFixedHeight(50);
@@ -35,34 +36,46 @@ TPager::TPager(QWidget* stranka, const QString& jmenoStranek, const QString& jme
 
   connect(Prev, &QToolButton::clicked, this, &TPager::Predchozi);
   connect(Next, &QToolButton::clicked, this, &TPager::Dalsi);
-  connect(Stranky, &QStackedWidget::currentChanged, this, [this](int index) {
-    Obnov();
-    Q_EMIT zmena(index);
-  });
 }
 
-int TPager::Index() const {
-  return Stranky->currentIndex();
-}
-
-int TPager::Pocet() const {
-  return Stranky->count();
+void TPager::setStranka(QWidget* s) {
+  stranka_ = s;
+  Stranky->layout()->addWidget(s);
+  s->setVisible(index_ >= 0);
 }
 
 bool TPager::Predchozi() {
   if (JePrvni()) return false;
-  Stranky->setCurrentIndex(Index() - 1);
+  Nastav(Index() - 1);
   return true;
 }
 
 bool TPager::Dalsi() {
   if (JePosledni()) return false;
-  Stranky->setCurrentIndex(Index() + 1);
+  Nastav(Index() + 1);
   return true;
 }
 
 void TPager::Jdi(int index) {
-  Stranky->setCurrentIndex(index);
+  if (pocet_ == 0) return;
+  Nastav(std::clamp(index, 0, pocet_ - 1));
+}
+
+void TPager::Pridej(int pocet) {
+  if (pocet <= 0) return;
+  pocet_ += pocet;
+  if (index_ < 0)
+    Nastav(0);
+  else
+    Obnov();
+}
+
+void TPager::Nastav(int index) {
+  if (index == index_) return;
+  index_ = index;
+  if (stranka_) stranka_->setVisible(index_ >= 0);
+  Obnov();
+  Q_EMIT zmena(index_);
 }
 
 void TPager::Obnov() {
@@ -74,13 +87,9 @@ void TPager::Obnov() {
 }
 
 void TPager::Vymaz() {
-  Stranky->setUpdatesEnabled(false);
-  while (Stranky->count() > 0) {
-    QWidget* s = Stranky->widget(Stranky->count() - 1);
-    Stranky->removeWidget(s);
-    delete s;
-  }
-  Stranky->setUpdatesEnabled(true);
+  pocet_ = 0;
+  Nastav(-1);
+  Obnov();
 }
 
 }  // namespace kvizel

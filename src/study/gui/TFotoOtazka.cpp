@@ -60,13 +60,13 @@ QImage Polovina(const QImage& zdroj) {
 class TPlochaZoomu : public QWidget {
  public:
   explicit TPlochaZoomu(const std::vector<QImage>& urovne, QWidget* parent)
-      : QWidget(parent), FUrovne(urovne) {}
+      : QWidget(parent), urovne_(urovne) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (FUrovne.empty()) return;
-    const QImage* zdroj = &FUrovne.front();
-    for (auto it = FUrovne.rbegin(); it != FUrovne.rend(); ++it) {
+    if (urovne_.empty()) return;
+    const QImage* zdroj = &urovne_.front();
+    for (auto it = urovne_.rbegin(); it != urovne_.rend(); ++it) {
       if (it->width() >= width() && it->height() >= height()) {
         zdroj = &*it;
         break;
@@ -78,7 +78,7 @@ class TPlochaZoomu : public QWidget {
   }
 
  private:
-  const std::vector<QImage>& FUrovne;
+  const std::vector<QImage>& urovne_;
 };
 
 TFotoOtazka::TFotoOtazka(QWidget* parent) : QWidget(parent) {
@@ -128,7 +128,7 @@ TFotoOtazka::TFotoOtazka(QWidget* parent) : QWidget(parent) {
   vsbFotoOtazka->setFrameShape(QFrame::NoFrame);
   vsbFotoOtazka->setAlignment(Qt::AlignCenter);
   vsbFotoOtazka->setWidgetResizable(false);
-  layZoom = new TPlochaZoomu(FUrovne, vsbFotoOtazka);
+  layZoom = new TPlochaZoomu(urovne_, vsbFotoOtazka);
   layZoom->setObjectName(QStringLiteral("layZoom"));
   layZoom->resize(0, 0);
   vsbFotoOtazka->setWidget(layZoom);
@@ -136,36 +136,78 @@ TFotoOtazka::TFotoOtazka(QWidget* parent) : QWidget(parent) {
   sloupec->addWidget(vsbFotoOtazka, 1);
 }
 
-bool TFotoOtazka::ZobrazObrazek(const QString& cesta) {
-  if (!QFileInfo(cesta).isFile()) return false;
+bool TFotoOtazka::ZobrazObrazek(const QString& cesta, QString* chyba) {
+  const auto Chyba = [chyba](const QString& text) {
+    if (chyba) *chyba = text;
+    return false;
+  };
+  if (!QFileInfo(cesta).isFile()) return Chyba(QString::fromUtf8("Obrázek nebyl nalezen."));
   QImageReader ctecka(cesta);
+  ctecka.setAutoTransform(true);
+  QSize plna = ctecka.size();
+  if (!plna.isValid()) return Chyba(QString::fromUtf8("Obrázek nelze načíst."));
+  if (ctecka.transformation() & QImageIOHandler::TransformationRotate90) plna.transpose();
+  if (qint64(plna.width()) * plna.height() > NejvicePixelu)
+    return Chyba(QString::fromUtf8("Obrázek je příliš velký (%1 × %2 bodů), zobrazit lze "
+                                   "nejvýše 200 megapixelů.")
+                     .arg(plna.width())
+                     .arg(plna.height()));
+
+  // The fitted view needs no more pixels than it shows.
+  const QSize pohled = vsbFotoOtazka->maximumViewportSize() * devicePixelRatioF();
+  const float meritko = PocatecniMeritko(float(plna.width()), float(plna.height()),
+                                         float(pohled.width()), float(pohled.height()));
+  QSize zmensena(std::max(1, int(std::ceil(plna.width() * meritko))),
+                 std::max(1, int(std::ceil(plna.height() * meritko))));
+  if (zmensena.width() >= plna.width()) zmensena = plna;
+
+  const QString predchozi = cesta_;
+  const bool predchoziPlne = plne_;
+  cesta_ = cesta;
+  plne_ = zmensena == plna;
+  if (!NactiUrovne(zmensena)) {
+    cesta_ = predchozi;
+    plne_ = predchoziPlne;
+    return Chyba(QString::fromUtf8("Obrázek nelze načíst."));
+  }
+  FBitmapNorm = QPointF(plna.width(), plna.height());
+  FScaleBitmap = 0;
+  SetBitmapNorm();
+  return true;
+}
+
+bool TFotoOtazka::NactiUrovne(const QSize& velikost) {
+  QImageReader ctecka(cesta_);
+  ctecka.setAutoTransform(true);
+  // Qt refuses pictures over 128 MB by default; the pixel limit above is the bound here.
+  ctecka.setAllocationLimit(int(NejvicePixelu * 4 / (1024 * 1024)) + 64);
+  QSize cil = velikost;
+  if (ctecka.transformation() & QImageIOHandler::TransformationRotate90) cil.transpose();
+  if (cil != ctecka.size()) ctecka.setScaledSize(cil);
   QImage obrazek;
   if (!ctecka.read(&obrazek) || obrazek.isNull()) return false;
   // 32-bit pixels, as the halving needs and the raster painter scales fastest; a JPEG already
   // comes in one of them.
   obrazek.convertTo(obrazek.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                               : QImage::Format_RGB32);
-
   std::vector<QImage> urovne;
   urovne.push_back(std::move(obrazek));
   while (std::min(urovne.back().width(), urovne.back().height()) / 2 >= NejmensiUroven)
     urovne.push_back(Polovina(urovne.back()));
-  FUrovne = std::move(urovne);
-  layZoom->setAttribute(Qt::WA_OpaquePaintEvent, !FUrovne.front().hasAlphaChannel());
-  SetBitmapNorm();
+  urovne_ = std::move(urovne);
+  layZoom->setAttribute(Qt::WA_OpaquePaintEvent, !urovne_.front().hasAlphaChannel());
   return true;
 }
 
 void TFotoOtazka::SetBitmapNorm() {
-  if (FUrovne.empty()) return;
-  const QSize velikost = FUrovne.front().size();
+  if (urovne_.empty()) return;
+  const QSize velikost(qRound(FBitmapNorm.x()), qRound(FBitmapNorm.y()));
   if (velikost.isEmpty()) return;
-  FBitmapNorm = QPointF(velikost.width(), velikost.height());
   // The view as it is without scroll bars: a picture that fits needs none.
   const QSize pohled = vsbFotoOtazka->maximumViewportSize();
   SetScaleBitmap(PocatecniMeritko(float(velikost.width()), float(velikost.height()),
                                   float(pohled.width()), float(pohled.height())));
-  FPrizpusobitPriZobrazeni = !isVisible();
+  prizpusobitPriZobrazeni_ = !isVisible();
   layZoom->update();
 }
 
@@ -181,6 +223,14 @@ void TFotoOtazka::SetScaleBitmap(float x) {
   // in the view (no scrolling yet) keeps its point under the anchor too.
   const QPointF posun = -QPointF(layZoom->pos());
 
+  // Zoomed past the decoded pixels: the full picture now. Should it fail (memory), the view
+  // goes on enlarging the reduced one.
+  if (!plne_ && !urovne_.empty() &&
+      FBitmapNorm.x() * x * devicePixelRatioF() > urovne_.front().width() + 1) {
+    plne_ = true;
+    NactiUrovne(QSize(qRound(FBitmapNorm.x()), qRound(FBitmapNorm.y())));
+  }
+
   vsbFotoOtazka->setUpdatesEnabled(false);
   layZoom->resize(std::max(1, qRound(FBitmapNorm.x() * x)),
                   std::max(1, qRound(FBitmapNorm.y() * x)));
@@ -191,17 +241,17 @@ void TFotoOtazka::SetScaleBitmap(float x) {
 }
 
 void TFotoOtazka::setUhloprickaOkna(std::function<float()> uhlopricka) {
-  FUhloprickaOkna = std::move(uhlopricka);
+  uhloprickaOkna_ = std::move(uhlopricka);
 }
 
 float TFotoOtazka::UhloprickaOkna() const {
-  if (FUhloprickaOkna) return FUhloprickaOkna();
+  if (uhloprickaOkna_) return uhloprickaOkna_();
   const QSize okno = window()->size();
   return std::hypot(float(okno.width()), float(okno.height()));
 }
 
 void TFotoOtazka::PriblizKrokem(float delta) {
-  if (FUrovne.empty()) return;
+  if (urovne_.empty()) return;
   SetScaleBitmap(MeritkoPoKolecku(FScaleBitmap, delta, UhloprickaOkna()));
 }
 
@@ -240,7 +290,7 @@ void TFotoOtazka::keyPressEvent(QKeyEvent* udalost) {
 
 void TFotoOtazka::showEvent(QShowEvent* udalost) {
   QWidget::showEvent(udalost);
-  if (FPrizpusobitPriZobrazeni) SetBitmapNorm();
+  if (prizpusobitPriZobrazeni_) SetBitmapNorm();
   vsbFotoOtazka->setFocus();
 }
 

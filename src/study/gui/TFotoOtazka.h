@@ -19,9 +19,13 @@ class TFotoOtazka : public QWidget {
  public:
   explicit TFotoOtazka(QWidget* parent = nullptr);
 
-  // Loads the picture and fits it to the view; false, with nothing changed, when the file is
-  // missing or cannot be read.
-  bool ZobrazObrazek(const QString& cesta);
+  // Loads the picture and fits it to the view; false, with nothing changed and the reason in
+  // `chyba`, when the file is missing, cannot be read or is larger than NejvicePixelu. The
+  // fitted view is decoded at the size it is shown; the full picture when zoomed past it.
+  bool ZobrazObrazek(const QString& cesta, QString* chyba = nullptr);
+  static constexpr qint64 NejvicePixelu = 200'000'000;
+  // Whether the picture is decoded at its natural size (after a zoom past the fitted view).
+  bool PlneRozliseni() const { return plne_; }
   // Fits the whole picture into the view.
   void SetBitmapNorm();
   // The one place the zoom changes: clamps it and keeps the picture point under the anchor.
@@ -46,18 +50,21 @@ class TFotoOtazka : public QWidget {
  private:
   void PriblizKrokem(float delta);
   float UhloprickaOkna() const;
+  bool NactiUrovne(const QSize& velikost);
 
   QScrollArea* vsbFotoOtazka;
   TPlochaZoomu* layZoom;
   // The picture at natural size and then halved again and again: drawing from the level just
   // above the shown size keeps strong reductions smooth and cheap.
-  std::vector<QImage> FUrovne;
+  std::vector<QImage> urovne_;
   QPointF FBitmapNorm;
   float FScaleBitmap = 0;
   QPointF FMousePos;
-  std::function<float()> FUhloprickaOkna;
+  std::function<float()> uhloprickaOkna_;
   // The fit asked for while the page was hidden is repeated when the view has its real size.
-  bool FPrizpusobitPriZobrazeni = false;
+  bool prizpusobitPriZobrazeni_ = false;
+  QString cesta_;
+  bool plne_ = false;
 };
 
 }  // namespace kvizel

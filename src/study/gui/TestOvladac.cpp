@@ -54,10 +54,6 @@ TTestOvladac::TTestOvladac(TSluzbyOkna& sluzby, TStav& stav) : sluzby_(sluzby), 
           [this] { sluzby_.actMainTab(); });
   connect(tbiInformaceTest->btnSpustitTest, &TZaoblenyPanel::klik, this,
           &TTestOvladac::btnSpustitTestClick);
-  connect(tbiTest->Pager, &TPager::zmena, this, [this] {
-    if (auto* list = qobject_cast<TListOtazky*>(tbiTest->tbcTest->currentWidget())) list->Postav();
-    UdrzujOkoliListu(tbiTest->tbcTest);
-  });
   connect(tbiTest->btnUkoncitTest, &QToolButton::clicked, this, &TTestOvladac::btnUkoncitTestClick);
   connect(tbiVyhodnoceni->btnVyhodnoceniDokonceni, &QToolButton::clicked, this,
           &TTestOvladac::btnVyhodnoceniDokonceniClick);
@@ -186,7 +182,7 @@ void TTestOvladac::VyberOdpovedi(QWidget* box) {
   const auto barvy =
       stav_.DruhVyuky == TDruhVyuky::dvTest ? BarvyBehemTestu(p) : BarvyVyuky(p, q.SpravnaOdpoved);
   for (size_t i = 0; i < 3; ++i) q.Odpoved[i].Barva = barvy[i];
-  if (auto* s = qobject_cast<TListOtazky*>(tbiTest->tbcTest->widget(k))) s->Obarvi();
+  if (TListOtazky* s = ListOtazky(tbiTest->Pager, k)) s->Obarvi();
 }
 
 bool TTestOvladac::KlavesaTestu(QKeyEvent* e) {
@@ -196,7 +192,7 @@ bool TTestOvladac::KlavesaTestu(QKeyEvent* e) {
   if (klavesa == Qt::Key_Left || klavesa == Qt::Key_Right) return true;
   const int pozice = PoziceOdpovediKlavesy(e);
   if (pozice < 0) return false;
-  if (auto* list = qobject_cast<TListOtazky*>(tbiTest->tbcTest->currentWidget())) {
+  if (TListOtazky* list = ListOtazky(tbiTest->Pager, tbiTest->Pager->Index())) {
     list->Postav();
     const int k = tbiTest->Pager->Index();
     if (k >= 0 && k < int(stav_.NacteneOtazky.size()))
@@ -265,7 +261,7 @@ void TTestOvladac::btnProjitOtazkyClick() {
   tbiTest->pbTest->setValue(0);
   tbiTest->Pager->Jdi(0);
   tbiTest->Pager->Obnov();
-  if (auto* list = qobject_cast<TListOtazky*>(tbiTest->tbcTest->currentWidget())) list->Postav();
+  if (TListOtazky* list = ListOtazky(tbiTest->Pager, tbiTest->Pager->Index())) list->Obarvi();
   sluzby_.actPrevTab();
 }
 
@@ -293,7 +289,11 @@ void TTestOvladac::ZobrazFotoOtazky(QWidget* odkud, int k) {
   if (cesta.isEmpty()) return;
   OdkazFoto = odkud;
   sluzby_.PrejdiNa(FotoOtazka);
-  if (!FotoOtazka->ZobrazObrazek(cesta)) sluzby_.PrejdiNa(odkud);
+  QString chyba;
+  if (!FotoOtazka->ZobrazObrazek(cesta, &chyba)) {
+    sluzby_.PrejdiNa(odkud);
+    sluzby_.ZobrazToast(chyba, true);
+  }
 }
 
 void TTestOvladac::btnFotoOtazkaZpetClick() {

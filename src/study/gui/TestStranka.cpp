@@ -46,6 +46,7 @@ TTestStranka::TTestStranka(QWidget* rodic) : QWidget(rodic) {
   btnTestNext = Pager->Next;
   l->addWidget(tbcTest, 1);
   l->addWidget(Pager->Lista);
+  List = VytvorList(Pager, &Sluzby);
   Sluzby.SCislem = false;
   SledujPismo(this, {"lblDobaTestu", "lblTestNadpis"});
 }

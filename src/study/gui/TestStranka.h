@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QProgressBar>
-#include <QStackedWidget>
 #include <QToolButton>
 
 #include "course/gui/ListOtazky.h"
@@ -20,7 +19,8 @@ class TTestStranka : public QWidget {
   QLabel* lblDobaTestu = nullptr;
   QProgressBar* pbTest = nullptr;
   TPager* Pager = nullptr;
-  QStackedWidget* tbcTest = nullptr;  // the pager's pages
+  QWidget* tbcTest = nullptr;   // the pager's page area
+  TListOtazky* List = nullptr;  // the sheet of the question on show
   QToolButton* btnTestPrev = nullptr;
   QLabel* lblPoradiTestoveOtazky = nullptr;
   QToolButton* btnTestNext = nullptr;

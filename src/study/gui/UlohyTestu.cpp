@@ -48,15 +48,18 @@ void TGenerovaniTestuThread::Execute() {
 
   TTestStranka* s = test_.tbiTest;
   int hotovo = 0;
-  for (size_t zacatek = 0; r.Uspech && zacatek < r.Otazky.size(); zacatek += Davka) {
+  // A big group in some forty steps: each hand-over to the window costs a thread switch.
+  const size_t krok = std::max(Davka, r.Otazky.size() / 40);
+  for (size_t zacatek = 0; r.Uspech && zacatek < r.Otazky.size(); zacatek += krok) {
     std::vector<TOtazka> davka;
-    for (size_t i = zacatek; i < std::min(r.Otazky.size(), zacatek + Davka); ++i) {
+    davka.reserve(std::min(r.Otazky.size() - zacatek, krok));
+    for (size_t i = zacatek; i < std::min(r.Otazky.size(), zacatek + krok); ++i) {
       const TOtazkaVSouboru& q = r.Otazky[i];
       davka.push_back(VytvorOtazku(0, q.Cislo, q.Popis, q.CisloObrazku, q.Odpovedi, false, nahoda));
     }
     hotovo += int(davka.size());
     Synchronize([&] {
-      PridejListy(s->tbcTest, stav_.NacteneOtazky, davka, &s->Sluzby);
+      PridejListy(s->Pager, stav_.NacteneOtazky, davka);
       sluzby_.PosunPostup(hotovo, fCelkemOtazekTestu);
     });
   }
@@ -75,7 +78,6 @@ void TGenerovaniTestuThread::Execute() {
     sluzby_.SkryjPostup();
     s->Pager->Jdi(0);
     s->Pager->Obnov();
-    if (auto* prvni = qobject_cast<TListOtazky*>(s->tbcTest->widget(0))) prvni->Postav();
     sluzby_.actNextTab();
     test_.ZacniOdpocet(stav_.Nastaveni.Test.DobaTestu);
   });
@@ -106,8 +108,8 @@ void TVyhodnoceniTestuThread::Execute() {
     for (size_t k = 0; k < n.size(); ++k) {
       const auto barvy = BarvyVyhodnoceni(n[k].Vybrano, n[k].SpravnaOdpoved);
       for (size_t i = 0; i < 3; ++i) n[k].Odpoved[i].Barva = barvy[i];
-      if (auto* s = qobject_cast<TListOtazky*>(test_.tbiTest->tbcTest->widget(int(k)))) s->Obarvi();
     }
+    if (TListOtazky* s = test_.tbiTest->List; s && s->Index() >= 0) s->Obarvi();
   });
 
   Synchronize([&] {

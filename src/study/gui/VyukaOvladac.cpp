@@ -90,7 +90,7 @@ void TVyukaOvladac::VyberOdpovedi(QWidget* box) {
   q.Vybrano = p;
   const auto barvy = BarvyVyuky(p, q.SpravnaOdpoved);
   for (size_t i = 0; i < 3; ++i) q.Odpoved[i].Barva = barvy[i];
-  if (auto* s = qobject_cast<TListOtazky*>(vyuka->tbcOtazky->widget(k))) s->Obarvi();
+  if (TListOtazky* s = ListOtazky(vyuka->Pager, k)) s->Obarvi();
 
   const TPocty pocty = PrepocitejOdpovedi(n);
   vyuka->lblOdpovedSpravne->setText(QString::number(pocty.Spravne));
@@ -120,7 +120,7 @@ bool TVyukaOvladac::KlavesaVyuky(QKeyEvent* e) {
   const int pozice = PoziceOdpovediKlavesy(e);
   if (pozice < 0) return false;
   TVyukaStranka* vyuka = kurz_.tbiOtazky;
-  if (auto* list = qobject_cast<TListOtazky*>(vyuka->tbcOtazky->currentWidget())) {
+  if (TListOtazky* list = ListOtazky(vyuka->Pager, vyuka->Pager->Index())) {
     list->Postav();
     const int k = vyuka->Pager->Index();
     if (k >= 0 && k < int(stav_.NacteneOtazky.size()))
