@@ -1,6 +1,5 @@
 #include "app/gui/DomovskaStranka.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,7 +21,8 @@ TDlazdice::TDlazdice(QWidget* rodic, const QString& jmeno, const QString& jmenoO
   l->setSpacing(6);
   Obrazek = new QLabel(this);
   Obrazek->setObjectName(jmenoObrazku);
-  Obrazek->setPixmap(kvizel::Obrazek(ikona, QSize(100, 100)));
+  ikona_ = kvizel::Obrazek(ikona, QSize(100, 100));
+  Obrazek->setPixmap(ikona_);
   Obrazek->setFixedSize(100, 100);
   Obrazek->setAttribute(Qt::WA_TransparentForMouseEvents);
   Popisek = VytvorPopisek(this, jmenoPopisku, text, 20, true, Qt::AlignCenter);
@@ -50,13 +50,24 @@ void TDlazdice::keyPressEvent(QKeyEvent* e) {
 
 void TDlazdice::changeEvent(QEvent* e) {
   if (e->type() == QEvent::EnabledChange) {
-    // A disabled tile fades out instead of merely greying its text.
-    auto* efekt = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect());
-    if (!efekt) {
-      efekt = new QGraphicsOpacityEffect(this);
-      setGraphicsEffect(efekt);
+    // A disabled tile fades out instead of merely greying its text: the frame in paintEvent,
+    // the picture from a faded copy made once, the caption in a translucent colour.
+    if (!isEnabled() && slabaIkona_.isNull()) {
+      slabaIkona_ = QPixmap(ikona_.size());
+      slabaIkona_.fill(Qt::transparent);
+      QPainter p(&slabaIkona_);
+      p.setOpacity(Slabe);
+      p.drawPixmap(0, 0, ikona_);
+      p.end();
+      slabaIkona_.setDevicePixelRatio(ikona_.devicePixelRatio());
+      QPalette paleta = Popisek->palette();
+      QColor text = paleta.color(QPalette::Active, QPalette::WindowText);
+      text.setAlphaF(Slabe);
+      paleta.setColor(QPalette::Disabled, QPalette::WindowText, text);
+      Popisek->setPalette(paleta);
     }
-    efekt->setOpacity(isEnabled() ? 1.0 : 0.35);
+    Obrazek->setPixmap(isEnabled() ? ikona_ : slabaIkona_);
+    update();
   }
   QWidget::changeEvent(e);
 }
@@ -64,6 +75,7 @@ void TDlazdice::changeEvent(QEvent* e) {
 void TDlazdice::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
+  p.setOpacity(isEnabled() ? 1.0 : Slabe);
   p.setPen(hasFocus() ? QPen(QColor(0x1E, 0x5A, 0x96), 2, Qt::DashLine)
                       : QPen(QColor(0xD5, 0xDD, 0xE6), 1));
   p.setBrush(Qt::white);
@@ -89,11 +101,7 @@ TDomovskaStranka::TDomovskaStranka(QWidget* rodic) : QWidget(rodic) {
   lblNazevAplikace->setAlignment(Qt::AlignCenter);
   NastavPismo(lblNazevAplikace, 20, true);
   NastavBarvuTextu(lblNazevAplikace, barvy::White);
-  auto* stin = new QGraphicsDropShadowEffect(lblNazevAplikace);
-  stin->setBlurRadius(4);
-  stin->setOffset(1, 1);
-  stin->setColor(QColor(0, 0, 0, 140));
-  lblNazevAplikace->setGraphicsEffect(stin);
+  static_cast<TZkracenyPopisek*>(lblNazevAplikace)->setStin(QColor(0, 0, 0, 110));
   lista->addWidget(btnMenu);
   lista->addWidget(lblNazevAplikace, 1);
   lista->addSpacing(48);

@@ -26,6 +26,11 @@ class TDlazdice : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
   void changeEvent(QEvent* e) override;
   void paintEvent(QPaintEvent*) override;
+
+ private:
+  static constexpr qreal Slabe = 0.35;  // a disabled tile's opacity
+  QPixmap ikona_;
+  QPixmap slabaIkona_;
 };
 
 // The home page tbiMain: title bar, description, the measuring label, four tiles, course version.

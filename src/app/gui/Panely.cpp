@@ -1,7 +1,6 @@
 #include "app/gui/Panely.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -9,6 +8,34 @@
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
+
+namespace {
+
+// The logo with its shadow baked in, once: a graphics effect would blur it on every repaint.
+QPixmap ObrazekSeStinem(const QPixmap& obrazek) {
+  const qreal dpr = obrazek.devicePixelRatio();
+  const int rozmazani = qRound(5 * dpr);
+  const QPoint posun(qRound(2 * dpr), qRound(3 * dpr));
+  const QSize plocha = obrazek.size() + QSize(2 * rozmazani, 2 * rozmazani);
+  QImage tvar(plocha, QImage::Format_Alpha8);
+  tvar.fill(0);
+  {
+    QPainter p(&tvar);
+    p.drawPixmap(rozmazani, rozmazani, obrazek);
+  }
+  const QImage stin = RozmazStin(tvar, rozmazani, QColor(63, 63, 63, 180));
+  QPixmap vysledek(plocha);
+  vysledek.fill(Qt::transparent);
+  {
+    QPainter p(&vysledek);
+    p.drawImage(posun, stin);
+    p.drawPixmap(rozmazani, rozmazani, obrazek);
+  }
+  vysledek.setDevicePixelRatio(dpr);
+  return vysledek;
+}
+
+}  // namespace
 
 TToastPanel::TToastPanel(QWidget* okno) : TVrstva(okno, false) {
   setObjectName(QStringLiteral("layToast"));
@@ -36,11 +63,7 @@ TZaoblenyPanel* VytvorStredovyBox(TVrstva* vrstva, const QString& jmeno, int vys
   box->setObjectName(jmeno);
   box->setPruhlednost(0.95);
   box->setMinimumHeight(vyska);
-  auto* stin = new QGraphicsDropShadowEffect(box);
-  stin->setBlurRadius(18);
-  stin->setOffset(0, 3);
-  stin->setColor(QColor(0, 0, 0, 90));
-  box->setGraphicsEffect(stin);
+  vrstva->setStin(box, 15, 18, QPoint(0, 3), QColor(0, 0, 0, 90));
   l->addStretch(1);
   l->addWidget(box);
   l->addStretch(1);
@@ -179,13 +202,9 @@ TOAplikaciPanel::TOAplikaciPanel(QWidget* okno) : TVrstva(okno) {
                          QString::fromUtf8("Aplikace pro prohlubování znalostí"), 20, false);
   imgInfoAppSTK = new QLabel(obsah);
   imgInfoAppSTK->setObjectName(QStringLiteral("imgInfoAppSTK"));
-  imgInfoAppSTK->setPixmap(Obrazek(QStringLiteral("logo"), QSize(72, 72)));
-  imgInfoAppSTK->setFixedHeight(72);
+  imgInfoAppSTK->setPixmap(ObrazekSeStinem(Obrazek(QStringLiteral("logo"), QSize(72, 72))));
+  imgInfoAppSTK->setFixedHeight(imgInfoAppSTK->pixmap().deviceIndependentSize().toSize().height());
   imgInfoAppSTK->setAlignment(Qt::AlignCenter);
-  auto* stin = new QGraphicsDropShadowEffect(imgInfoAppSTK);
-  stin->setBlurRadius(10);
-  stin->setOffset(2, 3);
-  imgInfoAppSTK->setGraphicsEffect(stin);
   lo->addSpacing(6);
   lo->addWidget(imgInfoAppSTK);
   lo->addSpacing(6);

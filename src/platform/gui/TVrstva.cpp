@@ -2,8 +2,71 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 namespace kvizel {
+
+namespace {
+
+// One pass of a box blur over the alpha channel, along rows (or columns when `svisle`).
+void RozmazPruchod(std::vector<int>& a, int w, int h, int r, bool svisle) {
+  const int delka = svisle ? h : w, pocet = svisle ? w : h;
+  std::vector<int> radek(static_cast<size_t>(delka));
+  for (int j = 0; j < pocet; ++j) {
+    const auto Bod = [&](int i) -> int& {
+      return svisle ? a[size_t(i) * size_t(w) + size_t(j)] : a[size_t(j) * size_t(w) + size_t(i)];
+    };
+    for (int i = 0; i < delka; ++i) radek[size_t(i)] = Bod(i);
+    int soucet = 0;
+    for (int i = -r; i <= r; ++i) soucet += i >= 0 && i < delka ? radek[size_t(i)] : 0;
+    for (int i = 0; i < delka; ++i) {
+      Bod(i) = soucet / (2 * r + 1);
+      const int ven = i - r, dovnitr = i + r + 1;
+      if (ven >= 0) soucet -= radek[size_t(ven)];
+      if (dovnitr < delka) soucet += radek[size_t(dovnitr)];
+    }
+  }
+}
+
+}  // namespace
+
+QImage RozmazanyStin(QSize box, qreal polomerRohu, int rozmazani, QColor barva) {
+  const int w = box.width() + 2 * rozmazani, h = box.height() + 2 * rozmazani;
+  QImage tvar(w, h, QImage::Format_Alpha8);
+  tvar.fill(0);
+  {
+    QPainter p(&tvar);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 255));
+    p.drawRoundedRect(QRectF(rozmazani, rozmazani, box.width(), box.height()), polomerRohu,
+                      polomerRohu);
+  }
+  return RozmazStin(tvar, rozmazani, barva);
+}
+
+QImage RozmazStin(const QImage& tvar, int rozmazani, QColor barva) {
+  const int w = tvar.width(), h = tvar.height();
+  std::vector<int> a(size_t(w) * size_t(h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) a[size_t(y) * size_t(w) + size_t(x)] = tvar.constScanLine(y)[x];
+  // Three box passes each way come close to a Gaussian blur.
+  const int r = std::max(1, rozmazani / 3);
+  for (int i = 0; i < 3; ++i) {
+    RozmazPruchod(a, w, h, r, false);
+    RozmazPruchod(a, w, h, r, true);
+  }
+  QImage stin(w, h, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < h; ++y) {
+    auto* radek = reinterpret_cast<QRgb*>(stin.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const int alfa = a[size_t(y) * size_t(w) + size_t(x)] * barva.alpha() / 255;
+      radek[x] = qPremultiply(qRgba(barva.red(), barva.green(), barva.blue(), alfa));
+    }
+  }
+  return stin;
+}
 
 TVrstva::TVrstva(QWidget* parent, bool blokujici) : QWidget(parent), blokujici_(blokujici) {
   setAttribute(Qt::WA_TransparentForMouseEvents, !blokujici);
@@ -12,16 +75,32 @@ TVrstva::TVrstva(QWidget* parent, bool blokujici) : QWidget(parent), blokujici_(
   hide();
 }
 
+void TVrstva::setStin(QWidget* box, qreal polomerRohu, int rozmazani, QPoint posun, QColor barva) {
+  box_ = box;
+  polomerRohu_ = polomerRohu;
+  rozmazani_ = rozmazani;
+  posun_ = posun;
+  barvaStinu_ = barva;
+  stin_ = QImage();
+  box->installEventFilter(this);
+}
+
 bool TVrstva::eventFilter(QObject* o, QEvent* e) {
   if (o == parent() && e->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+  if (o == box_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) update();
   return false;
 }
 
 void TVrstva::paintEvent(QPaintEvent*) {
-  // A blocking layer dims the window slightly so the user sees that the page waits.
-  if (!blokujici_) return;
   QPainter p(this);
-  p.fillRect(rect(), QColor(0, 0, 0, 40));
+  // A blocking layer dims the window slightly so the user sees that the page waits.
+  if (blokujici_) p.fillRect(rect(), QColor(0, 0, 0, 40));
+  if (!box_ || !box_->isVisible() || box_->size().isEmpty()) return;
+  const int okraj = rozmazani_;
+  const QSize velikost = box_->size() + QSize(2 * okraj, 2 * okraj);
+  if (stin_.size() != velikost)
+    stin_ = RozmazanyStin(box_->size(), polomerRohu_, okraj, barvaStinu_);
+  p.drawImage(box_->pos() - QPoint(okraj, okraj) + posun_, stin_);
 }
 
 }  // namespace kvizel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 namespace kvizel {
@@ -10,6 +12,9 @@ class TVrstva : public QWidget {
   Q_OBJECT
  public:
   explicit TVrstva(QWidget* parent, bool blokujici = true);
+  // A soft shadow under `box` (a child of the layer), drawn by the layer from an image made
+  // once per box size: no blur on every repaint.
+  void setStin(QWidget* box, qreal polomerRohu, int rozmazani, QPoint posun, QColor barva);
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -17,6 +22,17 @@ class TVrstva : public QWidget {
 
  private:
   bool blokujici_;
+  QPointer<QWidget> box_;
+  qreal polomerRohu_ = 0;
+  int rozmazani_ = 0;
+  QPoint posun_;
+  QColor barvaStinu_;
+  QImage stin_;
 };
+
+// The blurred shadow of a rounded box of `box` size, `rozmazani` wider on every side.
+QImage RozmazanyStin(QSize box, qreal polomerRohu, int rozmazani, QColor barva);
+// The blurred shadow of an Alpha8 shape that has room for the blur around it.
+QImage RozmazStin(const QImage& tvar, int rozmazani, QColor barva);
 
 }  // namespace kvizel

@@ -23,6 +23,10 @@ void TZkracenyPopisek::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = contentsRect();
   const QString zkraceny = fontMetrics().elidedText(text(), Qt::ElideRight, r.width());
+  if (stin_.isValid()) {
+    p.setPen(stin_);
+    p.drawText(r.translated(1, 1), int(alignment()) | Qt::TextSingleLine, zkraceny);
+  }
   p.setPen(palette().color(QPalette::WindowText));
   p.drawText(r, int(alignment()) | Qt::TextSingleLine, zkraceny);
 }
