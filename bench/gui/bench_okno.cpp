@@ -1,12 +1,16 @@
-// The main window on large synthetic courses: group list, a 1,000-question group, a
-// 100-question test and its evaluation. Prints medians of several runs.
+// The main window on large synthetic courses: group list; groups of 1,000, 10,000 and 100,000
+// questions opened, paged through, left from the last page and closed, each beside the bare
+// parse of the same file; a 600-question test from "Spustit test" to its first page. Medians.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <pugixml.hpp>
@@ -47,8 +51,17 @@ long RezidentniKiB() {
   return -1;
 }
 
+// Waits in an idle event loop, looking at the condition once a millisecond: no busy spin
+// competing with the job's worker thread.
 void Cekej(const std::function<bool()>& podminka) {
-  while (!podminka()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  if (podminka()) return;
+  QEventLoop smycka;
+  QTimer kontrola;
+  QObject::connect(&kontrola, &QTimer::timeout, &smycka, [&] {
+    if (podminka()) smycka.quit();
+  });
+  kontrola.start(1);
+  smycka.exec();
 }
 
 bool Klid(TfrmMain& o) {
@@ -73,6 +86,81 @@ void PripravKurz(const QString& program, const TSyntetickyKurz& k) {
   f.write("<Kvizel><vyuka><vybranyKurz>0</vybranyKurz></vyuka></Kvizel>");
 }
 
+double Parse(const QString& soubor) {
+  QElapsedTimer t;
+  t.start();
+  pugi::xml_document doc;
+  doc.load_file(soubor.toLocal8Bit().constData());
+  return double(t.nsecsElapsed()) / 1e6;
+}
+
+double Ms(const QElapsedTimer& t) {
+  return double(t.nsecsElapsed()) / 1e6;
+}
+
+// One group of n questions: opening to the first page drawn, every page visited, leaving from
+// the last page back to the group list, and closing from the first page.
+void Skupina(int n, int behu) {
+  QTemporaryDir a;
+  const QString program = a.path() + QLatin1Char('/');
+  PripravKurz(program, {1, n, 10});
+  std::vector<double> holy, prvni, vse, odchod, zavreni, pamet;
+  TfrmMain o(program);
+  o.UkonceniProcesu = [](int) {};
+  o.show();
+  Cekej([&] { return Klid(o); });
+  TPager* pager = o.Kurz().tbiOtazky->Pager;
+  const auto Otevri = [&] {
+    o.PrejdiNa(o.Kurz().tbiVyberSkupiny);
+    o.Kurz().VyberSkupiny(0);
+    QElapsedTimer t;
+    t.start();
+    o.Vyuka().btnZahajeniVyukyClick();
+    Cekej([&] { return Klid(o) && o.tbcMain->currentWidget() == o.Kurz().tbiOtazky; });
+    pager->Stranka()->grab();
+    return Ms(t);
+  };
+  const auto Zavri = [&] {
+    QElapsedTimer t;
+    t.start();
+    o.Vyuka().btnZpetNaSkupinyClick();
+    Cekej([&] { return Klid(o) && o.tbcMain->currentWidget() == o.Kurz().tbiVyberSkupiny; });
+    return Ms(t);
+  };
+  for (int i = 0; i < behu; ++i) {
+    holy.push_back(Parse(program + QStringLiteral("kt/otazky.xml")));
+    const long predtim = RezidentniKiB();
+    prvni.push_back(Otevri());
+    pamet.push_back(double(RezidentniKiB() - predtim) * 1024.0 / n);
+    QElapsedTimer t;
+    t.start();
+    for (int k = 1; k < pager->Pocet(); ++k) pager->Dalsi();
+    vse.push_back(Ms(t));
+    odchod.push_back(Zavri());
+    Otevri();
+    zavreni.push_back(Zavri());
+  }
+  const QString pocet = QLocale(QLocale::English).toString(n);
+  const double h = Median(holy);
+  std::printf("%-7s questions: bare parse of the file               %8.1f ms\n",
+              pocet.toLatin1().constData(), h);
+  std::printf(
+      "%-7s questions: open, first page drawn               %8.1f ms  (goal <= 1.5 x bare + "
+      "100 = %.1f)\n",
+      pocet.toLatin1().constData(), Median(prvni), 1.5 * h + 100);
+  std::printf("%-7s questions: every page visited                   %8.1f ms  (%.3f ms a page)\n",
+              pocet.toLatin1().constData(), Median(vse), Median(vse) / std::max(1, n - 1));
+  std::printf("%-7s questions: leave from the last page             %8.1f ms  (goal <= 50)\n",
+              pocet.toLatin1().constData(), Median(odchod));
+  std::printf("%-7s questions: close from the first page            %8.1f ms  (goal <= 50)\n",
+              pocet.toLatin1().constData(), Median(zavreni));
+  std::printf(
+      "%-7s questions: memory growth on opening             %8.0f B a question (first run; "
+      "goal <= 1024 + parsed text)\n",
+      pocet.toLatin1().constData(), pamet.front());
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,100 +169,77 @@ int main(int argc, char** argv) {
   const int behu = 7;
 
   // 1. Group list of a 10,000-question course (10 groups of 1,000), against a bare parse.
-  QTemporaryDir a;
-  const QString programA = a.path() + QLatin1Char('/');
-  PripravKurz(programA, {10, 1000, 10});
-  std::vector<double> holy, skupiny, prvni, vse, pamet, pametListovani;
-  for (int i = 0; i < behu; ++i) {
-    QElapsedTimer t;
-    t.start();
-    pugi::xml_document doc;
-    doc.load_file((programA + QStringLiteral("kt/otazky.xml")).toLocal8Bit().constData());
-    holy.push_back(double(t.nsecsElapsed()) / 1e6);
-  }
   {
+    QTemporaryDir a;
+    const QString programA = a.path() + QLatin1Char('/');
+    PripravKurz(programA, {10, 1000, 10});
+    std::vector<double> holy, skupiny;
     TfrmMain o(programA);
     o.UkonceniProcesu = [](int) {};
     o.show();
     Cekej([&] { return Klid(o); });
     for (int i = 0; i < behu; ++i) {
+      holy.push_back(Parse(programA + QStringLiteral("kt/otazky.xml")));
       QElapsedTimer t;
       t.start();
       o.Kurz().NactiSkupinyOtazek();
       Cekej([&] { return Klid(o); });
-      skupiny.push_back(double(t.nsecsElapsed()) / 1e6);
+      skupiny.push_back(Ms(t));
     }
-    // 2. A 1,000-question group: first page on screen, all pages built, memory.
-    for (int i = 0; i < behu; ++i) {
-      o.PrejdiNa(o.Kurz().tbiVyberSkupiny);
-      o.Kurz().VyberSkupiny(3);
-      const long predtim = RezidentniKiB();
-      QElapsedTimer t;
-      t.start();
-      o.Vyuka().btnZahajeniVyukyClick();
-      Cekej([&] { return Klid(o) && o.tbcMain->currentWidget() == o.Kurz().tbiOtazky; });
-      o.Kurz().tbiOtazky->tbcOtazky->currentWidget()->grab();
-      prvni.push_back(double(t.nsecsElapsed()) / 1e6);
-      // Every page exists when the screen opens; its content is built when first shown.
-      pamet.push_back(double(RezidentniKiB() - predtim) / 1024.0);
-      // Paging through the whole group, one page after another, as a user would.
-      QStackedWidget* pager = o.Kurz().tbiOtazky->tbcOtazky;
-      t.restart();
-      for (int k = 1; k < pager->count(); ++k) pager->setCurrentIndex(k);
-      vse.push_back(double(t.nsecsElapsed()) / 1e6);
-      pametListovani.push_back(double(RezidentniKiB() - predtim) / 1024.0);
-      o.Vyuka().btnZpetNaSkupinyClick();
-      Cekej([&] { return Klid(o) && o.Kurz().tbiOtazky->tbcOtazky->count() == 0; });
-    }
+    std::printf("bare pugixml parse, 10,000 questions (7 MB)              %8.1f ms\n",
+                Median(holy));
+    std::printf(
+        "group list ready, same course                            %8.1f ms  (goal <= 1.5 x "
+        "bare + 50 = %.1f)\n",
+        Median(skupiny), 1.5 * Median(holy) + 50);
   }
-  std::printf("bare pugixml parse, 10,000 questions (7 MB)    %7.1f ms\n", Median(holy));
-  std::printf(
-      "group list ready, same course                  %7.1f ms  (goal <= 1.5 x bare + 50 ms = "
-      "%.1f)\n",
-      Median(skupiny), 1.5 * Median(holy) + 50);
-  std::printf("1,000-question group: first page on screen      %7.1f ms  (goal <= 300)\n",
-              Median(prvni));
-  std::printf("1,000-question group: all 1,000 pages exist      %7.1f ms  (goal <= 1000)\n",
-              Median(prvni));
-  std::printf("1,000-question group: memory growth on opening  %7.1f MiB (goal <= 50; first run)\n",
-              pamet.front());
-  std::printf("paging through all 1,000 pages, content built   %7.1f ms  (%.2f ms a page)\n",
-              Median(vse), Median(vse) / 999);
-  std::printf("memory growth after paging through all of them  %7.1f MiB (first run)\n",
-              pametListovani.front());
 
-  // 3. A 100-question test on a 10,000-question course (50 groups of 200, quota 2 each).
+  // 2. Groups of growing size.
+  Skupina(1000, behu);
+  Skupina(10000, 5);
+  Skupina(100000, 3);
+
+  // 3. A 600-question test on a 10,000-question course (50 groups of 200, quota 12 each).
   QTemporaryDir b;
   const QString programB = b.path() + QLatin1Char('/');
   PripravKurz(programB, {50, 200, 10});
-  std::vector<double> generovani, vyhodnoceni;
+  std::vector<double> generovani, vyhodnoceni, konec;
+  int pocetTestu = 0;
   {
     TfrmMain o(programB);
     o.UkonceniProcesu = [](int) {};
     o.show();
     Cekej([&] { return Klid(o); });
+    for (TSkupinaOtazek& s : o.Stav().SkupinyOtazek) s.OtazekTestu = 12;
+    o.Stav().Nastaveni.Test.CelkemOtazekTestu = 600;
     for (int i = 0; i < behu; ++i) {
       o.PrejdiNa(o.Test().tbiInformaceTest);
       QElapsedTimer t;
       t.start();
       o.Test().btnSpustitTestClick();
       Cekej([&] { return Klid(o) && o.tbcMain->currentWidget() == o.Test().tbiTest; });
-      o.Test().tbiTest->tbcTest->currentWidget()->grab();
-      generovani.push_back(double(t.nsecsElapsed()) / 1e6);
+      o.Test().tbiTest->Pager->Stranka()->grab();
+      generovani.push_back(Ms(t));
+      pocetTestu = int(o.Stav().NacteneOtazky.size());
       for (TOtazka& q : o.Stav().NacteneOtazky) q.Vybrano = 0;
       t.restart();
       o.Test().btnUkoncitTestClick();
       Cekej([&] { return Klid(o) && o.tbcMain->currentWidget() == o.Test().tbiVyhodnoceni; });
       o.Test().tbiVyhodnoceni->grab();
-      vyhodnoceni.push_back(double(t.nsecsElapsed()) / 1e6);
+      vyhodnoceni.push_back(Ms(t));
+      t.restart();
       o.Test().btnVyhodnoceniDokonceniClick();
       Cekej([&] { return Klid(o) && o.tbcMain->currentWidget() == o.tbiMain; });
+      konec.push_back(Ms(t));
     }
+    std::printf(
+        "test of %d questions: \"Spustit test\" to its first page %8.1f ms  (goal <= 200)\n",
+        pocetTestu, Median(generovani));
   }
-  std::printf("\"Spustit test\" to the test screen, 100 questions %7.1f ms  (goal <= 200)\n",
-              Median(generovani));
-  std::printf("evaluation of 100 questions to the results      %7.1f ms  (goal <= 50)\n",
-              Median(vyhodnoceni));
+  std::printf("test of %d questions: evaluation to the results        %8.1f ms  (goal <= 50)\n",
+              pocetTestu, Median(vyhodnoceni));
+  std::printf("test of %d questions: results to the home page         %8.1f ms  (goal <= 50)\n",
+              pocetTestu, Median(konec));
   std::fflush(stdout);
   std::_Exit(0);
 }

@@ -1,33 +1,27 @@
-// Start-up time of the main window against a bare Qt window built the same way.
-// Run without arguments: starts itself 21 times in each mode and prints the medians.
+// Start-up as a whole process: from exec to the first frame of the home page with the sample
+// course selected and read, against holy_start (one window, one label, same build flags),
+// alternating, 21 runs each. The platform is the caller's (offscreen unless set).
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
+#include "app/gui/DomovskaStranka.h"
 #include "app/gui/uMain.h"
+#include "platform/TPracovniVlakno.h"
 
 namespace {
-
-// Milliseconds since this process was started, from the kernel's own record of it.
-double OdStartuProcesu() {
-  QFile stat(QStringLiteral("/proc/self/stat"));
-  if (!stat.open(QIODevice::ReadOnly)) return -1;
-  const QByteArray radek = stat.readAll();
-  const QList<QByteArray> pole = radek.mid(radek.lastIndexOf(')') + 2).split(' ');
-  const double start = pole.value(19).toDouble() / double(sysconf(_SC_CLK_TCK));
-  timespec ts{};
-  clock_gettime(CLOCK_BOOTTIME, &ts);
-  return (double(ts.tv_sec) + double(ts.tv_nsec) / 1e9 - start) * 1000.0;
-}
 
 long RezidentniKiB() {
   QFile f(QStringLiteral("/proc/self/status"));
@@ -37,30 +31,43 @@ long RezidentniKiB() {
   return -1;
 }
 
-int Dite(int argc, char** argv, bool holy, const QString& adresar) {
-  QElapsedTimer hodiny;
-  hodiny.start();
-  const double predMain = OdStartuProcesu();  // coarse (clock ticks); the parent measures finely
+// Waits in an idle event loop for the condition, looked at once a millisecond.
+void Cekej(const std::function<bool()>& podminka) {
+  if (podminka()) return;
+  QEventLoop smycka;
+  QTimer kontrola;
+  QObject::connect(&kontrola, &QTimer::timeout, &smycka, [&] {
+    if (podminka()) smycka.quit();
+  });
+  kontrola.start(1);
+  smycka.exec();
+}
+
+int Dite(int argc, char** argv, const QString& adresar) {
   QApplication app(argc, argv);
-  QWidget* okno = nullptr;
-  double formShow = 0;
-  if (holy) {
-    okno = new QWidget;
-    okno->resize(463, 520);
-  } else {
-    auto* hlavni = new kvizel::TfrmMain(adresar);
-    QObject::connect(hlavni, &kvizel::TfrmMain::zobrazeno,
-                     [&] { formShow = double(hodiny.nsecsElapsed()) / 1e6; });
-    okno = hlavni;
-  }
+  auto* okno = new kvizel::TfrmMain(adresar);
   okno->show();
-  while (!okno->windowHandle() || !okno->windowHandle()->isExposed())
-    QCoreApplication::processEvents();
+  // The home page on show, the course header and groups read, the window exposed.
+  Cekej([&] {
+    return okno->windowHandle() && okno->windowHandle()->isExposed() &&
+           okno->tbcMain->currentWidget() == okno->tbiMain &&
+           kvizel::TPracovniVlakno::Bezici() == 0;
+  });
   okno->grab();  // the first frame drawn
-  const double zobrazeno = double(hodiny.nsecsElapsed()) / 1e6;
-  std::printf("%.3f %.3f %.3f %ld\n", predMain, formShow, zobrazeno, RezidentniKiB());
+  std::printf("%ld\n", RezidentniKiB());
   std::fflush(stdout);
   std::_Exit(0);
+}
+
+bool KopirujStrom(const QString& z, const QString& kam) {
+  QDirIterator it(z, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString soubor = it.next();
+    const QString cil = kam + soubor.mid(z.size());
+    QDir().mkpath(QFileInfo(cil).path());
+    if (!QFile::copy(soubor, cil)) return false;
+  }
+  return true;
 }
 
 double Median(std::vector<double> v) {
@@ -72,41 +79,61 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (argc >= 3 && QByteArray(argv[1]) == "--dite") {
-    return Dite(argc, argv, QByteArray(argv[2]) == "holy",
-                argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString());
-  }
+  if (argc >= 3 && QByteArray(argv[1]) == "--dite")
+    return Dite(argc, argv, QString::fromLocal8Bit(argv[2]));
   QCoreApplication app(argc, argv);
   QTemporaryDir adresar;
-  // A selected course is not needed here: the start-up itself is measured.
-  const int behu = 21;
-  for (const char* rezim : {"holy", "kvizel"}) {
-    std::vector<double> celkem, show, rss;
-    for (int i = 0; i < behu; ++i) {
-      QProcess p;
-      QElapsedTimer t;
-      t.start();
-      p.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--dite"), QString::fromLatin1(rezim),
-               adresar.path() + QLatin1Char('/')});
-      // The spawn to the first frame, measured outside: the line comes right after the frame.
-      p.waitForReadyRead(30000);
-      const double venku = double(t.nsecsElapsed()) / 1e6;
-      p.waitForFinished(30000);
-      const QList<QByteArray> c = p.readAllStandardOutput().trimmed().split(' ');
-      if (c.size() < 4) continue;
-      celkem.push_back(venku);
-      show.push_back(venku - (c[2].toDouble() - c[1].toDouble()));
-      rss.push_back(c[3].toDouble() / 1024.0);
-    }
-    if (QByteArray(rezim) == "holy")
-      std::printf("bare Qt window  start->first frame median %6.1f ms | RSS %5.1f MiB\n",
-                  Median(celkem), Median(rss));
-    else
-      std::printf(
-          "Kvizel          start->first frame median %6.1f ms | start->FormShow done %6.1f ms"
-          " | RSS %5.1f MiB\n",
-          Median(celkem), Median(show), Median(rss));
+  const QString program = adresar.path() + QLatin1Char('/');
+  if (!KopirujStrom(QStringLiteral(KVIZEL_DATA "/kt"), program + QStringLiteral("kt"))) {
+    std::fprintf(stderr, "cannot copy the sample course\n");
+    return 1;
   }
+  QFile nastaveni(program + QStringLiteral("App.Config"));
+  nastaveni.open(QIODevice::WriteOnly);
+  nastaveni.write("<Kvizel><vyuka><vybranyKurz>0</vybranyKurz></vyuka></Kvizel>");
+  nastaveni.close();
+  const QString holy =
+      QFileInfo(QCoreApplication::applicationFilePath()).path() + QStringLiteral("/holy_start");
+
+  const auto Beh = [](const QString& prikaz, const QStringList& argumenty, double* ms,
+                      double* rss) {
+    QProcess p;
+    QElapsedTimer t;
+    t.start();
+    p.start(prikaz, argumenty);
+    // The line comes right after the first frame.
+    if (!p.waitForReadyRead(30000)) return false;
+    *ms = double(t.nsecsElapsed()) / 1e6;
+    p.waitForFinished(30000);
+    *rss = p.readAllStandardOutput().trimmed().toDouble() / 1024.0;
+    return true;
+  };
+  const int behu = 21;
+  std::vector<double> holyMs, holyRss, kvizelMs, kvizelRss;
+  for (int i = 0; i < behu; ++i) {
+    // Alternating, and each goes first every other round.
+    for (int k = 0; k < 2; ++k) {
+      const bool kvizelNaRade = (k == 0) == (i % 2 == 0);
+      double ms = 0, rss = 0;
+      if (kvizelNaRade) {
+        if (Beh(QCoreApplication::applicationFilePath(), {QStringLiteral("--dite"), program}, &ms,
+                &rss)) {
+          kvizelMs.push_back(ms);
+          kvizelRss.push_back(rss);
+        }
+      } else if (Beh(holy, {}, &ms, &rss)) {
+        holyMs.push_back(ms);
+        holyRss.push_back(rss);
+      }
+    }
+  }
+  const double h = Median(holyMs), k = Median(kvizelMs);
+  std::printf("start-up (%s): bare Qt window with a label  %7.1f ms | RSS %5.1f MiB (%zu runs)\n",
+              qgetenv("QT_QPA_PLATFORM").constData(), h, Median(holyRss), holyMs.size());
+  std::printf(
+      "start-up (%s): Kvizel home page, course read %6.1f ms | RSS %5.1f MiB (%zu runs) "
+      "| %.2f x bare (goal <= 2.0)\n",
+      qgetenv("QT_QPA_PLATFORM").constData(), k, Median(kvizelRss), kvizelMs.size(),
+      h > 0 ? k / h : 0);
   return 0;
 }

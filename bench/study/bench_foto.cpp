@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScrollArea>
@@ -65,6 +66,26 @@ void BM_OtevreniObrazku4000x3000(benchmark::State& stav) {
   }
 }
 BENCHMARK(BM_OtevreniObrazku4000x3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The peers of opening: the same file decoded at the fitted view's size and at full size.
+void BM_DekodovaniZmensene(benchmark::State& stav) {
+  TProhlizec p;
+  const QSize pohled = p.pohled->maximumViewportSize();
+  for (auto _ : stav) {
+    QImageReader ctecka(VelkyObrazek);
+    ctecka.setScaledSize(ctecka.size().scaled(pohled, Qt::KeepAspectRatio));
+    benchmark::DoNotOptimize(ctecka.read());
+  }
+}
+BENCHMARK(BM_DekodovaniZmensene)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DekodovaniPlne(benchmark::State& stav) {
+  for (auto _ : stav) {
+    QImageReader ctecka(VelkyObrazek);
+    benchmark::DoNotOptimize(ctecka.read());
+  }
+}
+BENCHMARK(BM_DekodovaniPlne)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One wheel notch from the given zoom (in thousandths), including the repaint of the view.
 void BM_KrokKolecka(benchmark::State& stav) {
