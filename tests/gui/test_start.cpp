@@ -7,6 +7,9 @@
 #include "app/gui/DomovskaStranka.h"
 #include "app/gui/NastaveniStranka.h"
 #include "app/gui/Panely.h"
+#include "attachments/gui/NavodStranka.h"
+#include "attachments/gui/PrilohyOvladac.h"
+#include "attachments/gui/PrilohyStranky.h"
 #include "course/gui/InfoSkupinaPanel.h"
 
 namespace kvizel::test {
@@ -110,10 +113,10 @@ TEST_F(Start, ZpetnyKrokPodleStranky) {
       {o.NastaveniAplikace().tbiNastaveni, o.tbiMain},
       {o.Kurz().tbiVyberSkupiny, o.tbiMain},
       {o.Test().tbiInformaceTest, o.tbiMain},
-      {o.Ramecky().tbiPrilohy, o.tbiMain},
-      {o.Ramecky().tbiPriloha, o.Ramecky().tbiPrilohy},
+      {o.Prilohy().tbiPrilohy, o.tbiMain},
+      {o.Prilohy().tbiPriloha, o.Prilohy().tbiPrilohy},
       {o.Ramecky().tbiVyberKurzu, o.NastaveniAplikace().tbiNastaveni},
-      {o.Ramecky().tbiNavod, o.tbiMain},
+      {o.Prilohy().tbiNavod, o.tbiMain},
       {o.Kurz().tbiOtazky, o.Kurz().tbiVyberSkupiny},
   };
   for (const P& p : tabulka) {
@@ -232,8 +235,8 @@ namespace kvizel::test {
 TEST_F(Start, TlacitkoZpetMysiJeZpetnyKrok) {
   TfrmMain& o = Spust();
   o.layWarning->hide();
-  o.PrejdiNa(o.Ramecky().tbiPriloha);
-  QTest::mouseClick(o.Ramecky().tbiPriloha, Qt::BackButton);
+  o.PrejdiNa(o.Prilohy().tbiPriloha);
+  QTest::mouseClick(o.Prilohy().tbiPriloha, Qt::BackButton);
   EXPECT_EQ(Stranka(), QStringLiteral("tbiPrilohy"));
   Klavesa(Qt::Key_Escape);
   EXPECT_EQ(Stranka(), QStringLiteral("tbiMain"));

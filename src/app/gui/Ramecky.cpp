@@ -32,12 +32,6 @@ bool VsechnyKlavesy(QKeyEvent*) {
 }  // namespace
 
 TRamecky::TRamecky(TSluzbyOkna& sluzby) : sluzby_(sluzby) {
-  tbiNavod = Ramecek(QStringLiteral("tbiNavod"), QStringLiteral("btnUkoncitNavod"),
-                     QString::fromUtf8("Návod"), QString());
-  tbiPrilohy = Ramecek(QStringLiteral("tbiPrilohy"), QStringLiteral("btnPrilohyZpet"),
-                       QString::fromUtf8("Přílohy"), QString());
-  tbiPriloha = Ramecek(QStringLiteral("tbiPriloha"), QStringLiteral("btnPriloha1Zpet"),
-                       QString::fromUtf8("Příloha"), QString());
   tbiTestovaciZalozka = new QWidget;
   tbiTestovaciZalozka->setObjectName(QStringLiteral("tbiTestovaciZalozka"));
   tbiVyberKurzu = Ramecek(QStringLiteral("tbiVyberKurzu"), QStringLiteral("btnVyberKurzuZpet"),
@@ -48,9 +42,6 @@ TRamecky::TRamecky(TSluzbyOkna& sluzby) : sluzby_(sluzby) {
     if (auto* b = stranka->findChild<QToolButton*>(QString::fromLatin1(jmeno)))
       connect(b, &QToolButton::clicked, this, [this, stranka] { Stranka(stranka).Zpet(); });
   };
-  zpet(tbiNavod, "btnUkoncitNavod");
-  zpet(tbiPrilohy, "btnPrilohyZpet");
-  zpet(tbiPriloha, "btnPriloha1Zpet");
   zpet(tbiVyberKurzu, "btnVyberKurzuZpet");
 }
 
@@ -58,7 +49,6 @@ TStrankaOkna TRamecky::Stranka(QWidget* stranka) {
   TStrankaOkna s;
   s.Stranka = stranka;
   QWidget* cil = Domov;
-  if (stranka == tbiPriloha) cil = tbiPrilohy;
   if (stranka == tbiVyberKurzu) cil = Nastaveni;
   s.Zpet = [this, cil] { sluzby_.PrejdiNa(cil); };
   return s;

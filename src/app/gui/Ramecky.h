@@ -8,16 +8,13 @@ namespace kvizel {
 
 class TRamecekPanel;
 
-// Pages and panels of the course service and of the attachments and guide, as frames with
-// their top bar and back step until those subsystems bring their own screens.
+// Pages and panels of the course service, as frames with their top bar and back step until
+// that subsystem brings its own screens.
 class TRamecky : public QObject {
   Q_OBJECT
  public:
   explicit TRamecky(TSluzbyOkna& sluzby);
 
-  QWidget* tbiNavod = nullptr;
-  QWidget* tbiPrilohy = nullptr;
-  QWidget* tbiPriloha = nullptr;
   QWidget* tbiTestovaciZalozka = nullptr;
   QWidget* tbiVyberKurzu = nullptr;
   TRamecekPanel* rctDownload = nullptr;

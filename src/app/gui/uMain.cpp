@@ -17,6 +17,8 @@
 #include "app/gui/NastaveniStranka.h"
 #include "app/gui/Panely.h"
 #include "app/gui/Ramecky.h"
+#include "attachments/gui/PrilohyOvladac.h"
+#include "attachments/gui/PrilohyStranky.h"
 #include "course/gui/InfoSkupinaPanel.h"
 #include "course/gui/KurzOvladac.h"
 #include "course/gui/VyberSkupinyStranka.h"
@@ -82,6 +84,7 @@ void TfrmMain::FormCreate() {
   kurz_ = std::make_unique<TKurzOvladac>(*this, stav_);
   vyuka_ = std::make_unique<TVyukaOvladac>(*this, stav_, *kurz_);
   test_ = std::make_unique<TTestOvladac>(*this, stav_);
+  prilohy_ = std::make_unique<TPrilohyOvladac>(*this, stav_);
   ramecky_ = std::make_unique<TRamecky>(*this);
   VytvorStranky();
   VytvorPanely();
@@ -135,10 +138,10 @@ void TfrmMain::VytvorStranky() {
               test_->StrankaInformaci(),
               test_->StrankaTestu(),
               test_->StrankaVyhodnoceni(),
-              ramecky_->Stranka(ramecky_->tbiNavod),
+              prilohy_->StrankaNavodu(),
               nastaveni_->StrankaNastaveni(),
-              ramecky_->Stranka(ramecky_->tbiPrilohy),
-              ramecky_->Stranka(ramecky_->tbiPriloha),
+              prilohy_->StrankaPriloh(),
+              prilohy_->StrankaPrilohy(),
               testovaci,
               ramecky_->Stranka(ramecky_->tbiVyberKurzu),
               test_->StrankaFoto()};
@@ -203,6 +206,11 @@ void TfrmMain::PropojDomovskouStranku() {
             tbiMain->lblNazevAplikace->setText(nadpis);
             tbiMain->lblVerzeDokumentu->setText(TextVerzeOtazek(verze));
           });
+  connect(prilohy_.get(), &TPrilohyOvladac::seznamNacten, this, [this](bool uspech) {
+    if (uspech) tbiMain->layUvodPrilohy->setEnabled(true);
+  });
+  connect(prilohy_.get(), &TPrilohyOvladac::navodDostupny, tbiMain->layUvodNavod,
+          &QWidget::setEnabled);
   connect(kurz_.get(), &TKurzOvladac::skupinyNacteny, this, [this](bool uspech) {
     tbiMain->layUvodVyuka->setEnabled(uspech);
     tbiMain->layUvodTest->setEnabled(uspech);
@@ -229,8 +237,7 @@ void TfrmMain::FormShow() {
   NastavBarvuTextu(nastaveni_->rctAppInfo->lblInfoApp, barvy::Crimson);
   ObnovMistoOkna();
 
-  if (QFile::exists(stav_.AdresarNavodu + QStringLiteral("navod.xml")))
-    tbiMain->layUvodNavod->setEnabled(true);
+  prilohy_->Start();  // the attachment list, and the guide tile when navod.xml is there
 
   if (n.VybranyKurz == -1) {
     ZobrazVarovani(QString::fromUtf8("Výběr kurzu"), QString::fromUtf8("Stáhněte si vybraný kurz"));
@@ -306,11 +313,11 @@ void TfrmMain::layTestClick() {
 }
 
 void TfrmMain::layUvodPrilohyClick() {
-  PrejdiNa(ramecky_->tbiPrilohy);
+  PrejdiNa(prilohy_->tbiPrilohy);
 }
 
 void TfrmMain::layUvodNavodClick() {
-  PrejdiNa(ramecky_->tbiNavod);
+  prilohy_->layUvodNavodClick();
 }
 
 // --- Panels and jobs

@@ -18,6 +18,7 @@ class TInfoPanel;
 class TKurzOvladac;
 class TNacitaniPanel;
 class TNastaveniOvladac;
+class TPrilohyOvladac;
 class TRamecky;
 class TTestOvladac;
 class TToastPanel;
@@ -39,6 +40,7 @@ class TfrmMain : public QWidget, public TSluzbyOkna {
   TVyukaOvladac& Vyuka() { return *vyuka_; }
   TTestOvladac& Test() { return *test_; }
   TNastaveniOvladac& NastaveniAplikace() { return *nastaveni_; }
+  TPrilohyOvladac& Prilohy() { return *prilohy_; }
   TRamecky& Ramecky() { return *ramecky_; }
 
   // Start-up, navigation, exit.
@@ -118,6 +120,7 @@ class TfrmMain : public QWidget, public TSluzbyOkna {
   std::unique_ptr<TKurzOvladac> kurz_;
   std::unique_ptr<TVyukaOvladac> vyuka_;
   std::unique_ptr<TTestOvladac> test_;
+  std::unique_ptr<TPrilohyOvladac> prilohy_;
   std::unique_ptr<TRamecky> ramecky_;
   std::vector<TStrankaOkna> stranky_;
   TZasobnikPanelu panely_;
