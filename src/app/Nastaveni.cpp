@@ -28,13 +28,14 @@ void VychoziNastaveni(TNastaveni& n) {
   n.Potlesk = true;
   n.Komunikace = 10;
   n.FontSize = 20;
+  n.AdresaSluzby = ZakladniAdresaSluzby;
 }
 
 namespace {
 
 // Elements this program writes itself; everything else under the root is kept on save.
-const std::set<std::string> VlastniPrvky = {"kurz",    "ostatni",   "vyuka",
-                                            "prilohy", "informace", "rozmeryWindows"};
+const std::set<std::string> VlastniPrvky = {"kurz",      "ostatni",        "vyuka", "prilohy",
+                                            "informace", "rozmeryWindows", "sluzba"};
 
 }  // namespace
 
@@ -108,6 +109,9 @@ TStavNacteni NactiNastaveniZeSouboru(const QString& cesta, TNastaveni& n, TRozme
     if (r.child("fontSize"))
       n.FontSize = static_cast<std::uint8_t>(CisloPrvku(r, "fontSize").value_or(10) & 0xFF);
   }
+  // Kept as written, even when it names no usable service: the next save must not lose it.
+  if (const QString a = TextPrvku(koren.child("sluzba"), "adresa").trimmed(); !a.isEmpty())
+    n.AdresaSluzby = a;
   return TStavNacteni::Nacteno;
 }
 
@@ -144,6 +148,9 @@ bool UlozNastaveniDoSouboru(const QString& cesta, const TNastaveni& n, const TRo
   pridej(rozmery, "left", QString::number(okno.LeftApp));
   pridej(rozmery, "top", QString::number(okno.TopApp));
   pridej(rozmery, "fontSize", QString::number(n.FontSize));
+  // Only a service of the user's choosing is written; the default follows the program.
+  if (n.AdresaSluzby != ZakladniAdresaSluzby)
+    pridej(koren.append_child("sluzba"), "adresa", n.AdresaSluzby);
 
   // Keep what others keep in this file (the new-version check's date, for one).
   pugi::xml_document stary;

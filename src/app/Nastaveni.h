@@ -9,6 +9,9 @@ namespace kvizel {
 // "0001010000": 1 January 2000 00:00 as yymmddhhnn; the version of an item with no data on disk.
 inline const QString VychoziVerze = QStringLiteral("0001010000");
 
+// The product's own web: the course service's address until App.Config names another one.
+inline const QString ZakladniAdresaSluzby = QStringLiteral("https://www.kvizel.cz");
+
 // One downloadable item: a course, the attachments or the information package.
 struct TKurz {
   QString Nazev;
@@ -54,6 +57,8 @@ struct TNastaveni {
   bool Potlesk = true;
   int Komunikace = 10;
   std::uint8_t FontSize = 20;
+  // scheme://host[:port] of the course service; App.Config's <sluzba><adresa>.
+  QString AdresaSluzby = ZakladniAdresaSluzby;
 };
 
 // Window size and place as stored in the settings file; 0 or less means none stored.

@@ -276,3 +276,38 @@ TEST_F(Nastaveni, NezapisovatelnySouborVratiZpravu) {
       UlozNastaveniDoSouboru(dir.filePath(QStringLiteral("neni/App.Config")), n, o, &chyba));
   EXPECT_TRUE(chyba.contains(QStringLiteral("App.Config")));
 }
+
+TEST_F(Nastaveni, AdresaSluzby) {
+  struct P {
+    QByteArray deti;
+    QString adresa;
+  };
+  const P tabulka[] = {
+      {"", ZakladniAdresaSluzby},
+      {"<sluzba><adresa>https://127.0.0.1:8443</adresa></sluzba>",
+       QStringLiteral("https://127.0.0.1:8443")},
+      {"<sluzba><adresa>  https://skola.example:9000 \r\n</adresa></sluzba>",
+       QStringLiteral("https://skola.example:9000")},
+      {"<sluzba><adresa></adresa></sluzba>", ZakladniAdresaSluzby},
+      {"<sluzba/>", ZakladniAdresaSluzby},
+      // Not a usable address, but the user's: kept, so a save does not lose it.
+      {"<sluzba><adresa>ftp:nic</adresa></sluzba>", QStringLiteral("ftp:nic")},
+  };
+  for (const P& p : tabulka) {
+    SCOPED_TRACE(p.deti.toStdString());
+    zapisKoren("<vyuka><vybranyKurz>1</vybranyKurz></vyuka>" + p.deti);
+    ASSERT_EQ(NactiNastaveniZeSouboru(soubor(), n, o), TStavNacteni::Nacteno);
+    EXPECT_EQ(n.AdresaSluzby, p.adresa);
+    ASSERT_TRUE(UlozNastaveniDoSouboru(soubor(), n, o));
+    const QByteArray text = cti();
+    // The default is not written; any other address is, once, after the program's own elements.
+    EXPECT_EQ(text.count("<sluzba>"), p.adresa == ZakladniAdresaSluzby ? 0 : 1);
+    if (p.adresa != ZakladniAdresaSluzby) {
+      EXPECT_TRUE(text.contains("  </rozmeryWindows>\r\n  <sluzba>\r\n    <adresa>" +
+                                p.adresa.toUtf8() + "</adresa>\r\n  </sluzba>\r\n"));
+    }
+    TNastaveni znovu;
+    ASSERT_EQ(NactiNastaveniZeSouboru(soubor(), znovu, o), TStavNacteni::Nacteno);
+    EXPECT_EQ(znovu.AdresaSluzby, p.adresa);
+  }
+}
