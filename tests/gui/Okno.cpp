@@ -73,6 +73,7 @@ TfrmMain& OknoTest::Spust() {
   okno = std::make_unique<TfrmMain>(cesta);
   okno->UkonceniProcesu = [this](int kod) { ukonceno = kod; };
   okno->OtevriAdresu = [](const QString&) {};
+  okno->Sluzba().VnucenaAdresa = adresaSluzby;
   okno->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
   EXPECT_TRUE(CekejNaKlid());

@@ -22,6 +22,9 @@
 #include "course/gui/VyukaStranka.h"
 #include "platform/gui/RamecekPanel.h"
 #include "protocol/gui/PredaniProtokolu.h"
+#include "service/gui/PanelySluzby.h"
+#include "service/gui/SluzbaOvladac.h"
+#include "service/gui/VyberKurzuStranka.h"
 #include "study/gui/InformaceTestStranka.h"
 #include "study/gui/MsgBoxPanel.h"
 #include "study/gui/Potlesk.h"
@@ -75,6 +78,9 @@ class OknoTest : public ::testing::Test {
   std::unique_ptr<QTemporaryDir> adresar;
   QString cesta;  // program directory, ends with "/"
   std::unique_ptr<TfrmMain> okno;
+  // Where the window's exchanges go: by default a closed port on loopback, so a test never
+  // reaches the network; empty: the address of App.Config.
+  QString adresaSluzby = QStringLiteral("https://127.0.0.1:9");
   int ukonceno = -1;  // exit code the exit rule asked for
 };
 

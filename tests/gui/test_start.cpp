@@ -115,7 +115,7 @@ TEST_F(Start, ZpetnyKrokPodleStranky) {
       {o.Test().tbiInformaceTest, o.tbiMain},
       {o.Prilohy().tbiPrilohy, o.tbiMain},
       {o.Prilohy().tbiPriloha, o.Prilohy().tbiPrilohy},
-      {o.Ramecky().tbiVyberKurzu, o.NastaveniAplikace().tbiNastaveni},
+      {o.Sluzba().tbiVyberKurzu, o.NastaveniAplikace().tbiNastaveni},
       {o.Prilohy().tbiNavod, o.tbiMain},
       {o.Kurz().tbiOtazky, o.Kurz().tbiVyberSkupiny},
   };
@@ -132,20 +132,20 @@ TEST_F(Start, PanelyMajiPrednostPredStrankou) {
   o.layWarning->hide();
   o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
   for (QWidget* panel :
-       std::initializer_list<QWidget*>{o.NastaveniAplikace().rctAppInfo, o.Ramecky().rctCoNoveho,
-                                       o.Ramecky().layNovaVerze, o.Kurz().rctInfoSkupina}) {
+       std::initializer_list<QWidget*>{o.NastaveniAplikace().rctAppInfo, o.Sluzba().rctCoNoveho,
+                                       o.Sluzba().layNovaVerze, o.Kurz().rctInfoSkupina}) {
     panel->show();
     o.ZpetnyKrok();
     EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
     EXPECT_EQ(Stranka(), QStringLiteral("tbiNastaveni"));
   }
   // While courses update, closing is refused.
-  o.Ramecky().rctDownload->show();
+  o.Sluzba().rctDownload->show();
   o.close();
   o.ZpetnyKrok();
-  EXPECT_TRUE(o.Ramecky().rctDownload->isVisible());
+  EXPECT_TRUE(o.Sluzba().rctDownload->isVisible());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiNastaveni"));
-  o.Ramecky().rctDownload->hide();
+  o.Sluzba().rctDownload->hide();
   // The window's close request is the back step: settings are stored and home returns.
   QFile::remove(cesta + QStringLiteral("App.Config"));
   o.close();

@@ -73,7 +73,17 @@ TStrankaOkna TNastaveniOvladac::StrankaNastaveni() {
 
 void TNastaveniOvladac::NactiNastaveni() {
   const QString cesta = stav_.AdresarAplikace + QStringLiteral("App.Config");
-  NactiNastaveniZeSouboru(cesta, stav_.Nastaveni, stav_.Okno);
+  QString zprava;
+  switch (NactiNastaveniZeSouboru(cesta, stav_.Nastaveni, stav_.Okno, &zprava)) {
+    case TStavNacteni::Poskozeny:  // kept aside under a fresh name; the defaults apply
+      sluzby_.ZobrazToast(zprava, true);
+      break;
+    case TStavNacteni::NelzeCist:  // left as it is and never overwritten
+      sluzby_.ZobrazVarovani(QString::fromUtf8("Nastavení nelze načíst"), zprava);
+      break;
+    default:
+      break;
+  }
   const TNastaveni& n = stav_.Nastaveni;
   const QSignalBlocker b1(tbiNastaveni->swOpakovani), b2(tbiNastaveni->swToast),
       b3(tbiNastaveni->swPotlesk);

@@ -24,9 +24,13 @@
 #include "course/gui/VyberSkupinyStranka.h"
 #include "course/gui/VyukaStranka.h"
 #include "platform/Hodiny.h"
+#include "platform/SpravaSouboru.h"
 #include "platform/TPracovniVlakno.h"
 #include "platform/gui/RamecekPanel.h"
 #include "platform/gui/Vzhled.h"
+#include "service/gui/PanelySluzby.h"
+#include "service/gui/SluzbaOvladac.h"
+#include "service/gui/VyberKurzuStranka.h"
 #include "study/VysledekTestu.h"
 #include "study/gui/InformaceTestStranka.h"
 #include "study/gui/MsgBoxPanel.h"
@@ -69,6 +73,10 @@ void TfrmMain::FormCreate() {
   stav_.AdresarPriloh = stav_.AdresarAplikace + QStringLiteral("prilohy/");
   // A leftover of the old updater; a failure to delete it is of no concern.
   QFile::remove(stav_.AdresarAplikace + QStringLiteral("Aktualizace.exe"));
+  // Temporary files of saves that a crash or a kill interrupted.
+  QStringList adresare{stav_.AdresarAplikace};
+  for (int kurz = 0; kurz < 4; ++kurz) adresare << stav_.AdresarAplikace + AdresarKurzu(kurz);
+  UklidDocasneSoubory(adresare);
 
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Kvizel"));
@@ -86,6 +94,7 @@ void TfrmMain::FormCreate() {
   test_ = std::make_unique<TTestOvladac>(*this, stav_);
   prilohy_ = std::make_unique<TPrilohyOvladac>(*this, stav_);
   ramecky_ = std::make_unique<TRamecky>(*this);
+  sluzba_ = std::make_unique<TSluzbaOvladac>(*this, stav_);
   VytvorStranky();
   VytvorPanely();
 
@@ -95,12 +104,14 @@ void TfrmMain::FormCreate() {
 
   PropojDomovskouStranku();
   nastaveni_->NactiSkupiny = [this] { kurz_->NactiSkupinyOtazek(); };
-  nastaveni_->VyberKurzu = [this] { PrejdiNa(ramecky_->tbiVyberKurzu); };
+  nastaveni_->VyberKurzu = [this] { sluzba_->btnVybratKurzClick(); };
   nastaveni_->PrehrajUkazku = [this] { test_->PrehrajPotlesk(true); };
-  nastaveni_->CoJeNoveho = [this] { ramecky_->rctCoNoveho->show(); };
-  nastaveni_->ZjistitNovouVerzi = [this] {
-    ZobrazToast(QString::fromUtf8("Zjišťování nové verze zatím není k dispozici."));
-  };
+  nastaveni_->CoJeNoveho = [this] { sluzba_->CoJeNoveho(); };
+  nastaveni_->ZjistitNovouVerzi = [this] { sluzba_->SpustKontroluVerze(true); };
+  sluzba_->actNastaveni = [this] { PrejdiNa(nastaveni_->tbiNastaveni); };
+  sluzba_->UlozNastaveni = [this] { return nastaveni_->UlozNastaveni(); };
+  sluzba_->OtevriAdresu = [this](const QString& adresa) { OtevriAdresu(adresa); };
+  sluzba_->AdresaWebu = TNastaveniOvladac::AdresaWebu();
   nastaveni_->OtevriAdresu = [this](const QString& adresa) { OtevriAdresu(adresa); };
   vyuka_->OtevriObrazek = [this](QWidget* odkud, int k) { test_->ZobrazFotoOtazky(odkud, k); };
 
@@ -126,8 +137,6 @@ void TfrmMain::VytvorStranky() {
   domov.Stranka = tbiMain;
   domov.Zpet = [this] { PravidloUkonceni(); };
   domov.Klavesy = [this](QKeyEvent* e) { return KlavesaDomovskeStranky(e); };
-  ramecky_->Domov = tbiMain;
-  ramecky_->Nastaveni = nastaveni_->tbiNastaveni;
   TStrankaOkna testovaci;
   testovaci.Stranka = ramecky_->tbiTestovaciZalozka;
 
@@ -143,7 +152,7 @@ void TfrmMain::VytvorStranky() {
               prilohy_->StrankaPriloh(),
               prilohy_->StrankaPrilohy(),
               testovaci,
-              ramecky_->Stranka(ramecky_->tbiVyberKurzu),
+              sluzba_->StrankaVyberuKurzu(),
               test_->StrankaFoto()};
   for (const TStrankaOkna& s : stranky_) tbcMain->addWidget(s.Stranka);
   connect(tbcMain, &QStackedWidget::currentChanged, this, [this] {
@@ -156,19 +165,19 @@ void TfrmMain::VytvorPanely() {
   vyuka_->RegistrujPanely();
   test_->RegistrujPanely();
   nastaveni_->RegistrujPanely();
-  ramecky_->VytvorPanelAktualizace();
-  ramecky_->VytvorPanelyNovinek();
+  sluzba_->VytvorPanelAktualizace();
+  sluzba_->VytvorPanelyNovinek();
   layToast = new TToastPanel(this);
   rctNacitaniOtazek = new TNacitaniPanel(this);
   layWarning = new TVarovaniPanel(this);
   layInfoPanel = new TInfoPanel(this);
-  ramecky_->VytvorPanelNoveVerze();
+  sluzba_->VytvorPanelNoveVerze();
 
   // Stacked as they are listed: a later panel lies above an earlier one.
   for (QWidget* p : std::initializer_list<QWidget*>{
-           kurz_->rctInfoSkupina, test_->rctMsgBox, nastaveni_->rctAppInfo, ramecky_->rctDownload,
-           ramecky_->rctCoNoveho, layToast, rctNacitaniOtazek, layWarning, vyuka_->rctRozsahVyuky,
-           layInfoPanel, ramecky_->layNovaVerze})
+           kurz_->rctInfoSkupina, test_->rctMsgBox, nastaveni_->rctAppInfo, sluzba_->rctDownload,
+           sluzba_->rctCoNoveho, sluzba_->rctPotvrzeniMazani, layToast, rctNacitaniOtazek,
+           layWarning, vyuka_->rctRozsahVyuky, layInfoPanel, sluzba_->layNovaVerze})
     p->raise();
 
   // The warning box owns the keyboard: Escape and Enter are its OK.
@@ -215,6 +224,17 @@ void TfrmMain::PropojDomovskouStranku() {
     tbiMain->layUvodVyuka->setEnabled(uspech);
     tbiMain->layUvodTest->setEnabled(uspech);
   });
+  connect(sluzba_.get(), &TSluzbaOvladac::kurzVybran, this, [this](int, const QString& nazev) {
+    nastaveni_->tbiNastaveni->lblRozsahKurzu->setText(nazev);
+  });
+  connect(sluzba_.get(), &TSluzbaOvladac::kurzyVymazany, this, [this] {
+    tbiMain->lblNazevAplikace->setText(QString::fromUtf8("Kvizel   STK / SME / K / ADR"));
+    nastaveni_->tbiNastaveni->lblRozsahKurzu->setText(QString::fromUtf8("Žádný vybraný kurz..."));
+    tbiMain->layUvodVyuka->setEnabled(false);
+    tbiMain->layUvodTest->setEnabled(false);
+  });
+  connect(sluzba_.get(), &TSluzbaOvladac::prilohyStazeny, prilohy_.get(),
+          &TPrilohyOvladac::NactiSeznamPriloh);
 }
 
 void TfrmMain::showEvent(QShowEvent* e) {
@@ -237,11 +257,15 @@ void TfrmMain::FormShow() {
   NastavBarvuTextu(nastaveni_->rctAppInfo->lblInfoApp, barvy::Crimson);
   ObnovMistoOkna();
 
+  sluzba_->AppVersion = nastaveni_->AppVersion;
+  sluzba_->SpustKatalog();
   prilohy_->Start();  // the attachment list, and the guide tile when navod.xml is there
+  sluzba_->SpustKontroluVerze(false);
+  sluzba_->rctCoNoveho->memCoNoveho->clear();
 
   if (n.VybranyKurz == -1) {
     ZobrazVarovani(QString::fromUtf8("Výběr kurzu"), QString::fromUtf8("Stáhněte si vybraný kurz"));
-    PrejdiNa(ramecky_->tbiVyberKurzu);
+    PrejdiNa(sluzba_->tbiVyberKurzu);
   } else {
     nastaveni_->tbiNastaveni->lblRozsahKurzu->setText(
         n.Kurz[static_cast<size_t>(n.VybranyKurz)].Nazev);

@@ -20,6 +20,7 @@ class TNacitaniPanel;
 class TNastaveniOvladac;
 class TPrilohyOvladac;
 class TRamecky;
+class TSluzbaOvladac;
 class TTestOvladac;
 class TToastPanel;
 class TVyukaOvladac;
@@ -42,6 +43,7 @@ class TfrmMain : public QWidget, public TSluzbyOkna {
   TNastaveniOvladac& NastaveniAplikace() { return *nastaveni_; }
   TPrilohyOvladac& Prilohy() { return *prilohy_; }
   TRamecky& Ramecky() { return *ramecky_; }
+  TSluzbaOvladac& Sluzba() { return *sluzba_; }
 
   // Start-up, navigation, exit.
   void FormShow();
@@ -122,6 +124,7 @@ class TfrmMain : public QWidget, public TSluzbyOkna {
   std::unique_ptr<TTestOvladac> test_;
   std::unique_ptr<TPrilohyOvladac> prilohy_;
   std::unique_ptr<TRamecky> ramecky_;
+  std::unique_ptr<TSluzbaOvladac> sluzba_;
   std::vector<TStrankaOkna> stranky_;
   TZasobnikPanelu panely_;
   int blokujiciUlohy_ = 0;

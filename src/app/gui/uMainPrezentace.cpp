@@ -6,9 +6,10 @@
 
 #include "app/gui/DomovskaStranka.h"
 #include "app/gui/Panely.h"
-#include "app/gui/Ramecky.h"
 #include "app/gui/uMain.h"
 #include "platform/gui/Vzhled.h"
+#include "service/gui/SluzbaOvladac.h"
+#include "service/gui/VyberKurzuStranka.h"
 
 namespace kvizel {
 
@@ -116,7 +117,7 @@ void TfrmMain::SkryjVarovani() {
 
 void TfrmMain::btnWarningOKClick() {
   SkryjVarovani();
-  if (tbcMain->currentWidget() == ramecky_->tbiVyberKurzu) return;
+  if (tbcMain->currentWidget() == sluzba_->tbiVyberKurzu) return;
   ZpetnyKrok();
 }
 
