@@ -148,6 +148,7 @@ TEST_F(Sluzba, StavyKatalogu) {
   EXPECT_FALSE(S().ZjistovaniKurzu);
   // A course is on disk: the deletion row can be used.
   EXPECT_TRUE(S().tbiVyberKurzu->layLblOdstranitKurzy->isEnabled());
+  Snimek(QStringLiteral("sluzba_vyber_kurzu"));
 
   // Clicking a current course's label selects it and returns to the settings.
   Klikni(Radek(1).lbl);
@@ -234,6 +235,7 @@ TEST_F(Sluzba, StazeniSeChybouDruhehoSouboru) {
   EXPECT_FALSE(QFileInfo::exists(cesta + QStringLiteral("kt/") + radky[1]));
   EXPECT_FALSE(QFileInfo::exists(cesta + QStringLiteral("kt/") + radky[2]));
   EXPECT_EQ(N().Kurz[0].Verze, VychoziVerze);
+  Snimek(QStringLiteral("sluzba_chyba_stazeni"));
   // The row can be used again: the icon is back and enabled, the bar is gone.
   EXPECT_TRUE(IkonaVidet(0));
   EXPECT_TRUE(Radek(0).layImg->isEnabled());
@@ -295,6 +297,7 @@ TEST_F(Sluzba, OdstraneniKurzuSPotvrzenim) {
   // Cancelled: nothing happens.
   Klikni(S().tbiVyberKurzu->imgOdstranitKurzy);
   ASSERT_TRUE(S().rctPotvrzeniMazani->isVisible());
+  Snimek(QStringLiteral("sluzba_potvrzeni_mazani"));
   Klikni(S().rctPotvrzeniMazani->btnPotvrzeniZrusit);
   EXPECT_FALSE(S().rctPotvrzeniMazani->isVisible());
   EXPECT_TRUE(QFileInfo::exists(cesta + QStringLiteral("kt/otazky.xml")));
@@ -357,6 +360,7 @@ TEST_F(Sluzba, NovaVerzeJednouDenneNaZadostVzdy) {
     EXPECT_EQ(S().rctCoNoveho->memCoNoveho->toPlainText(),
               QString::fromUtf8("Nové kurzy.\nOpravy chyb."));
     EXPECT_TRUE(CtiSoubor(QStringLiteral("App.Config")).contains("<CheckDate>" + dnes.toUtf8()));
+    Snimek(QStringLiteral("sluzba_nova_verze"));
     // The back step closes the announcement first.
     o.ZpetnyKrok();
     EXPECT_FALSE(S().layNovaVerze->isVisible());
@@ -383,6 +387,7 @@ TEST_F(Sluzba, NovaVerzeJednouDenneNaZadostVzdy) {
   EXPECT_TRUE(S().rctCoNoveho->isVisible());
   EXPECT_EQ(S().rctCoNoveho->memCoNoveho->toPlainText(),
             QString::fromUtf8("Nové kurzy.\nOpravy chyb."));
+  Snimek(QStringLiteral("sluzba_co_noveho"));
   Klikni(S().rctCoNoveho->btnCoNovehoOK);
   EXPECT_FALSE(S().rctCoNoveho->isVisible());
 
@@ -392,6 +397,33 @@ TEST_F(Sluzba, NovaVerzeJednouDenneNaZadostVzdy) {
   ASSERT_TRUE(CekejNaKlid(20000));
   EXPECT_FALSE(S().layNovaVerze->isVisible());
   EXPECT_EQ(o.layToast->lblToast->text(), QString::fromUtf8("Používáte aktuální verzi"));
+}
+
+TEST_F(Sluzba, ObrazovkySledujiPismo) {
+  TfrmMain& o = Spust();
+  o.layWarning->hide();
+  o.NastaveniAplikace().tbiNastaveni->trbFontSize->setValue(14);
+  ASSERT_EQ(N().FontSize, 28);
+  for (const char* jmeno :
+       {"lblVyberKurzuNadpis", "lblSeznamKurzu", "lblKT", "lblKTADR", "lblOdstranitKurzy",
+        "lblPrubehDwnl", "lblDwnlKTE", "lblCoNoveho", "memCoNoveho", "lblCoNovehoOK",
+        "lblNovaVerzePopis", "lblNovaVerzeZavrit"}) {
+    SCOPED_TRACE(jmeno);
+    QWidget* w = Najdi(QString::fromLatin1(jmeno));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->font().pixelSize(), 28);
+  }
+  Snimek(QStringLiteral("sluzba_vyber_kurzu_28"));
+  for (QProgressBar* b : S().rctDownload->pbDwnl) b->setRange(0, 4);
+  S().rctDownload->pbDwnl[0]->setValue(4);
+  S().rctDownload->pbDwnl[2]->setValue(1);
+  S().rctDownload->show();
+  S().rctDownload->raise();
+  Snimek(QStringLiteral("sluzba_aktualizace_28"));
+  S().rctDownload->hide();
+  o.showMaximized();
+  QCoreApplication::processEvents();
+  Snimek(QStringLiteral("sluzba_vyber_kurzu_max"));
 }
 
 }  // namespace kvizel::test

@@ -93,7 +93,7 @@ void TDownloadPanel::paintEvent(QPaintEvent* e) {
 
 TNovaVerzePanel::TNovaVerzePanel(QWidget* okno) : TVrstva(okno) {
   setObjectName(QStringLiteral("layNovaVerze"));
-  TZaoblenyPanel* box = StredovyBox(this, QStringLiteral("rctNovaVerze"), 0.8);
+  TZaoblenyPanel* box = StredovyBox(this, QStringLiteral("rctNovaVerze"), 0.93);
   auto* l = new QVBoxLayout(box);
   l->setContentsMargins(16, 14, 16, 16);
   l->setSpacing(10);
