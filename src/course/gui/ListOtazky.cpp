@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "course/CteniKurzu.h"
@@ -21,12 +22,19 @@ TObrazekOtazky::TObrazekOtazky(QWidget* rodic, QImage obrazek)
   setFixedHeight(150);
 }
 
+void TObrazekOtazky::setObrazek(QImage obrazek) {
+  obrazek_ = std::move(obrazek);
+  update();
+}
+
 void TObrazekOtazky::paintEvent(QPaintEvent*) {
   if (obrazek_.isNull()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  QSize s = obrazek_.size().scaled(size(), Qt::KeepAspectRatio);
-  const QRect cil(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
+  const QRect r = contentsRect();
+  QSize s = obrazek_.size().scaled(r.size(), Qt::KeepAspectRatio);
+  const QRect cil(
+      QPoint(r.x() + (r.width() - s.width()) / 2, r.y() + (r.height() - s.height()) / 2), s);
   p.drawImage(cil, obrazek_);
 }
 
@@ -39,10 +47,6 @@ TListOtazky::TListOtazky(const TSluzbyListu* sluzby, QWidget* rodic)
   setObjectName(QStringLiteral("tbiOtazka"));
   rozvrzeni_ = new QVBoxLayout(this);
   rozvrzeni_->setContentsMargins(0, 0, 0, 0);
-}
-
-TListOtazky::~TListOtazky() {
-  for (const QPointer<QWidget>& w : odlozene_) delete w.data();
 }
 
 void TListOtazky::Navaz(int index) {
@@ -73,96 +77,108 @@ QImage NactiNahled(const QString& cesta) {
 }  // namespace
 
 void TListOtazky::Postav() {
-  if (obsah_) return;
+  if (naplneno_) return;
   TOtazka* q = sluzby_->Otazka(index_);
   if (!q) return;
+  if (!vsb_) Vytvor();
+  naplneno_ = true;
   const QString k = QString::number(index_);
   const int pismo = sluzby_->VelikostPisma();
 
-  auto* vsb = new QScrollArea(this);
-  obsah_ = vsb;
-  vsb->setObjectName(QStringLiteral("vsbOtazka") + k);
-  vsb->setWidgetResizable(true);
-  vsb->setFrameShape(QFrame::NoFrame);
-  vsb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  vsb_->setObjectName(QStringLiteral("vsbOtazka") + k);
+  nadpis_->setObjectName(QStringLiteral("lblOtazka") + k);
+  NastavPismo(nadpis_, pismo, true);
+  nadpis_->setText(sluzby_->SCislem ? q->Cislo + QStringLiteral(": ") + q->Popis : q->Popis);
+
+  const QString cesta = q->CisloObrazku == 1 ? sluzby_->CestaObrazku(*q) : QString();
+  obrazek_->setObjectName(cesta.isEmpty() ? QString() : QStringLiteral("imgOtazka") + k);
+  obrazek_->setObrazek(cesta.isEmpty() ? QImage() : NactiNahled(cesta));
+  obrazek_->setVisible(!cesta.isEmpty());
+  for (QSpacerItem* m : mezery_) m->changeSize(0, cesta.isEmpty() ? 0 : 5);
+  vsb_->widget()->layout()->invalidate();
+
+  for (size_t pozice = 0; pozice < 3; ++pozice) {
+    TOdpoved& o = q->Odpoved[pozice];
+    const QString kp = k + QLatin1Char('_') + QString::number(pozice);
+    TZaoblenyPanel* box = boxy_[pozice];
+    box->setObjectName(QStringLiteral("rctOdpoved") + kp);
+    qreal vyska = sluzby_->VyskaTextu(o.Popis) + 32;
+    if (o.Popis.size() > 255) vyska += 20;
+    box->setFixedHeight(std::max(50, qRound(vyska)));
+    pismena_[pozice]->setObjectName(QStringLiteral("lblPismeno") + kp);
+    NastavPismo(pismena_[pozice], pismo, true);
+    odpovedi_[pozice]->setObjectName(QStringLiteral("lblOdpoved") + kp);
+    NastavPismo(odpovedi_[pozice], pismo, false);
+    odpovedi_[pozice]->setText(o.Popis);
+    o.Ramecek = box;
+    o.Popisek = odpovedi_[pozice];
+  }
+  Obarvi();
+  vsb_->verticalScrollBar()->setValue(0);
+  vsb_->show();
+}
+
+void TListOtazky::Vytvor() {
+  // The widgets of a sheet, made once; each page only fills them.
+  vsb_ = new QScrollArea(this);
+  vsb_->setWidgetResizable(true);
+  vsb_->setFrameShape(QFrame::NoFrame);
+  vsb_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* obsah = new QWidget;
   auto* lo = new QVBoxLayout(obsah);
   lo->setContentsMargins(10, 0, 10, 0);
   lo->setSpacing(0);
-
-  const QString text = sluzby_->SCislem ? q->Cislo + QStringLiteral(": ") + q->Popis : q->Popis;
-  QLabel* nadpis = VytvorPopisek(obsah, QStringLiteral("lblOtazka") + k, text, pismo, true);
-  nadpis->setContentsMargins(0, 20, 0, 20);
-  nadpis->setAttribute(Qt::WA_TransparentForMouseEvents);
-  lo->addWidget(nadpis);
-
-  if (q->CisloObrazku == 1) {
-    const QString cesta = sluzby_->CestaObrazku(*q);
-    if (!cesta.isEmpty()) {
-      auto* obr = new TObrazekOtazky(obsah, NactiNahled(cesta));
-      obr->setObjectName(QStringLiteral("imgOtazka") + k);
-      connect(obr, &TObrazekOtazky::klik, this, [this] { sluzby_->KlikObrazek(); });
-      lo->addSpacing(5);
-      lo->addWidget(obr);
-      lo->addSpacing(5);
-    }
-  }
-
-  for (int pozice = 0; pozice < 3; ++pozice) {
-    TOdpoved& o = q->Odpoved[static_cast<size_t>(pozice)];
-    auto* box = new TZaoblenyPanel(obsah, o.Barva, 6);
-    box->setObjectName(QStringLiteral("rctOdpoved") + k + QLatin1Char('_') +
-                       QString::number(pozice));
-    box->setProperty("tag", pozice);
+  const int pismo = sluzby_->VelikostPisma();
+  nadpis_ = VytvorPopisek(obsah, QString(), QString(), pismo, true);
+  nadpis_->setContentsMargins(0, 20, 0, 20);
+  nadpis_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lo->addWidget(nadpis_);
+  obrazek_ = new TObrazekOtazky(obsah, QImage());
+  connect(obrazek_, &TObrazekOtazky::klik, this, [this] { sluzby_->KlikObrazek(); });
+  mezery_[0] = new QSpacerItem(0, 5, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  mezery_[1] = new QSpacerItem(0, 5, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  lo->addItem(mezery_[0]);
+  lo->addWidget(obrazek_);
+  lo->addItem(mezery_[1]);
+  for (size_t pozice = 0; pozice < 3; ++pozice) {
+    auto* box = new TZaoblenyPanel(obsah, BarvaNeutralni, 6);
+    box->setProperty("tag", int(pozice));
     box->setKlikaci(true);
     box->setOkraj(0xFFCFD8DC, 1);
-    qreal vyska = sluzby_->VyskaTextu(o.Popis) + 32;
-    if (o.Popis.size() > 255) vyska += 20;
-    box->setFixedHeight(std::max(50, qRound(vyska)));
     auto* lb = new QHBoxLayout(box);
     lb->setContentsMargins(10, 0, 10, 0);
     lb->setSpacing(10);
-    QLabel* pismeno = VytvorPopisek(
-        box, QStringLiteral("lblPismeno") + k + QLatin1Char('_') + QString::number(pozice),
-        QString(QChar(65 + pozice)), pismo, true, Qt::AlignCenter, false);
+    QLabel* pismeno = VytvorPopisek(box, QString(), QString(QChar(65 + int(pozice))), pismo, true,
+                                    Qt::AlignCenter, false);
     pismeno->setFixedWidth(20);
     pismeno->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QLabel* odpoved = VytvorPopisek(
-        box, QStringLiteral("lblOdpoved") + k + QLatin1Char('_') + QString::number(pozice), o.Popis,
-        pismo, false, Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* odpoved =
+        VytvorPopisek(box, QString(), QString(), pismo, false, Qt::AlignLeft | Qt::AlignVCenter);
     odpoved->setAttribute(Qt::WA_TransparentForMouseEvents);
     lb->addWidget(pismeno);
     lb->addWidget(odpoved, 1);
     connect(box, &TZaoblenyPanel::klik, this, [this, box] { sluzby_->KlikOdpoved(box); });
-    o.Ramecek = box;
-    o.Popisek = odpoved;
+    boxy_[pozice] = box;
+    pismena_[pozice] = pismeno;
+    odpovedi_[pozice] = odpoved;
     lo->addSpacing(10);
     lo->addWidget(box);
   }
   lo->addSpacing(10);
   lo->addStretch(1);
-  vsb->setWidget(obsah);
-  Obarvi();
-  rozvrzeni_->addWidget(vsb);
-  vsb->show();  // built on a page already on show: appear now, not after the next event round
+  vsb_->setWidget(obsah);
+  rozvrzeni_->addWidget(vsb_);
 }
 
 void TListOtazky::Zbor() {
-  if (!obsah_) return;
+  if (!naplneno_) return;
   if (TOtazka* q = sluzby_->Otazka(index_)) {
     for (TOdpoved& o : q->Odpoved) {
       o.Ramecek = nullptr;
       o.Popisek = nullptr;
     }
   }
-  // Out of the tree at once, so the next page's names are the only ones to be found.
-  obsah_->hide();
-  rozvrzeni_->removeWidget(obsah_);
-  obsah_->setParent(nullptr);
-  obsah_->deleteLater();
-  std::erase_if(odlozene_, [](const QPointer<QWidget>& w) { return w.isNull(); });
-  odlozene_.emplace_back(obsah_);
-  obsah_ = nullptr;
+  naplneno_ = false;
 }
 
 TListOtazky* VytvorList(TPager* pager, const TSluzbyListu* sluzby) {

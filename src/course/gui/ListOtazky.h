@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QImage>
-#include <QPointer>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "app/Stav.h"
@@ -11,15 +11,20 @@
 
 class QKeyEvent;
 class QLabel;
+class QScrollArea;
+class QSpacerItem;
 class QVBoxLayout;
 
 namespace kvizel {
+
+class TZaoblenyPanel;
 
 // The question picture strip: the picture fitted into the strip with its proportions kept.
 class TObrazekOtazky : public QWidget {
   Q_OBJECT
  public:
   TObrazekOtazky(QWidget* rodic, QImage obrazek);
+  void setObrazek(QImage obrazek);
 
  Q_SIGNALS:
   void klik();
@@ -44,18 +49,18 @@ struct TSluzbyListu {
 };
 
 // The question sheet of a pager, bound to the question on show and named after it:
-// "tbiOtazka" + index. One sheet serves every page, so its cost does not grow with the group.
+// "tbiOtazka" + index. One sheet with one set of widgets serves every page: binding another
+// question only fills them, so its cost does not grow with the group.
 class TListOtazky : public QWidget {
   Q_OBJECT
  public:
   explicit TListOtazky(const TSluzbyListu* sluzby, QWidget* rodic = nullptr);
-  ~TListOtazky() override;
-  // Shows question `index` (-1: none); the content is rebuilt at once.
+  // Shows question `index` (-1: none) at once.
   void Navaz(int index);
   void Postav();
-  // Frees the content; the answers' colours stay in the questions for the next build.
+  // Lets go of the question; the answers' colours stay in it for the next time it is shown.
   void Zbor();
-  bool Postaveno() const { return obsah_ != nullptr; }
+  bool Postaveno() const { return naplneno_; }
   int Index() const { return index_; }
   // Shows the colours kept in the question's answers.
   void Obarvi();
@@ -64,13 +69,19 @@ class TListOtazky : public QWidget {
   void showEvent(QShowEvent* e) override;
 
  private:
+  void Vytvor();
+
   int index_ = -1;
   const TSluzbyListu* sluzby_;
   QVBoxLayout* rozvrzeni_;
-  QWidget* obsah_ = nullptr;
-  // Content of earlier pages, deleted by the event loop: paging may start inside an event
-  // that one of its widgets is still handling.
-  std::vector<QPointer<QWidget>> odlozene_;
+  bool naplneno_ = false;
+  QScrollArea* vsb_ = nullptr;
+  QLabel* nadpis_ = nullptr;
+  TObrazekOtazky* obrazek_ = nullptr;
+  std::array<QSpacerItem*, 2> mezery_{};  // around the picture, none without one
+  std::array<TZaoblenyPanel*, 3> boxy_{};
+  std::array<QLabel*, 3> pismena_{};
+  std::array<QLabel*, 3> odpovedi_{};
 };
 
 // Gives the pager its sheet and binds it to the page on show.
