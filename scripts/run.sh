@@ -46,6 +46,7 @@ vystup=$(mktemp)
   >"$vystup" 2>"${program}-sluzba.log" &
 sluzba=$!
 trap 'kill -TERM "$sluzba" 2>/dev/null || true; wait "$sluzba" 2>/dev/null || true; rm -f "$vystup"' EXIT
+trap 'exit 130' INT TERM
 adresa=
 for _ in $(seq 1 150); do
   adresa=$(sed -n 's/^Naslouchám na \(https:\/\/[^ ]*\).*$/\1/p' "$vystup" | head -n 1)
