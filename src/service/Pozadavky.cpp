@@ -1,5 +1,7 @@
 #include "service/Pozadavky.h"
 
+#include "app/Nastaveni.h"
+
 #include <curl/curl.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -182,7 +184,7 @@ QString Dekoduj(const QByteArray& data, const char* typObsahu) {
 }  // namespace
 
 QString VychoziAdresaSluzby() {
-  return QStringLiteral("https://www.kvizel.cz");
+  return ZakladniAdresaSluzby;
 }
 
 namespace {
@@ -282,8 +284,8 @@ long TSpojeni::PocetSpojeni() const {
   return fCurl->PocetSpojeni;
 }
 
-TOdpoved TSpojeni::Prikaz(const QByteArray& prikaz, const THlavicky& hlavicky, bool typHtml) {
-  TOdpoved odpoved;
+TOdpovedSluzby TSpojeni::Prikaz(const QByteArray& prikaz, const THlavicky& hlavicky, bool typHtml) {
+  TOdpovedSluzby odpoved;
   if (fCurl->Handle == nullptr) {
     odpoved.Chyba = T("Spojení se službou nelze vytvořit.");
     return odpoved;

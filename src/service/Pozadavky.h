@@ -29,7 +29,7 @@ TParametrySpojeni ParametryStahovani(const QString& adresa, const QString& adres
 TParametrySpojeni ParametryKontrolyVerze(const QString& adresa, const QString& adresarAplikace,
                                          int komunikace);
 
-struct TOdpoved {
+struct TOdpovedSluzby {
   bool Uspech = false;  // the exchange completed and the code is exactly 200
   long Kod = 0;         // HTTP code, 0 without a response
   QString Text;         // reply body, only with Uspech
@@ -55,7 +55,7 @@ class TSpojeni {
   // POST with an empty body to <adresa>/index.php; `mobrekCmd` first, then `hlavicky` in
   // their order. `typHtml`: content type "text/html" (version check) instead of an explicit
   // Content-Length of 0 (catalogue).
-  TOdpoved Prikaz(const QByteArray& prikaz, const THlavicky& hlavicky, bool typHtml = false);
+  TOdpovedSluzby Prikaz(const QByteArray& prikaz, const THlavicky& hlavicky, bool typHtml = false);
 
   // GET <adresa>/kvizel/download/<cesta> into `soubor`: written to a temporary file in the
   // same directory and renamed into place only when complete, so a failure leaves the old

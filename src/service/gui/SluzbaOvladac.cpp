@@ -126,7 +126,7 @@ void TSluzbaOvladac::ObnovVyberKurzu() {
   // A course being downloaded, automatically or from this screen, gets no second download.
   std::array<bool, 4> probiha{};
   for (size_t k = 0; k < 4; ++k) probiha[k] = AutoAktualizaceBezi[k] || StazeniBezi[k];
-  const TObnovaVyberu plan = NaplanujObnovuVyberu(n, probiha);
+  const TPlanObnovy plan = NaplanujObnovu(n, probiha);
   for (size_t k = 0; k < 4; ++k) {
     TRadekKurzu& r = tbiVyberKurzu->Radky[k];
     if (!plan.Nabizen[k]) {
@@ -245,8 +245,8 @@ void TSluzbaOvladac::SpustKontroluVerze(bool uzivatel) {
 }
 
 void TSluzbaOvladac::OznamNovouVerzi(bool uzivatel) {
-  const bool naRade = OznameniDnesNaRade(stav_.AdresarAplikace + QStringLiteral("App.Config"),
-                                         sluzby_.Hodiny().Ted().date());
+  const bool naRade = OznameniNaRade(stav_.AdresarAplikace + QStringLiteral("App.Config"),
+                                     sluzby_.Hodiny().Ted().date());
   if (!naRade && !uzivatel) return;
   layNovaVerze->lblNovaVerzePopis->setText(
       QString::fromUtf8("K dispozici je nová verze aplikace Kvizel (ver. ") + NovaVerze.Verze +

@@ -7,7 +7,7 @@
 
 #include "app/Stav.h"
 #include "platform/gui/SluzbyOkna.h"
-#include "service/gui/Vymena.h"
+#include "service/Prikazy.h"
 
 namespace kvizel {
 
@@ -34,7 +34,7 @@ class TSluzbaOvladac : public QObject {
   // A catalogue job is at work; a second one ends at once.
   bool ZjistovaniKurzu = false;
   // The last new-version reply of this run.
-  TUdajeNoveVerze NovaVerze;
+  TNovaVerze NovaVerze;
   // The program's version and platform letter; the shell fills them before start-up step 10.
   TAppVersion AppVersion;
   // Tests point every exchange at a service of their own; empty: the settings' address.

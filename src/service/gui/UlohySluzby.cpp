@@ -3,10 +3,10 @@
 #include <QElapsedTimer>
 
 #include "platform/gui/SluzbyOkna.h"
+#include "service/Prikazy.h"
 #include "service/gui/PanelySluzby.h"
 #include "service/gui/SluzbaOvladac.h"
 #include "service/gui/VyberKurzuStranka.h"
-#include "service/gui/Vymena.h"
 
 namespace kvizel {
 
@@ -136,7 +136,7 @@ void TStazeniKurzuThread::Execute() {
     });
   };
 
-  const TStazeniBalicku v =
+  const TVysledekStazeni v =
       StahniBalicekSluzby(adresa, adresar, fKurz, fAutoStart, seznamNacten, prubeh);
   fDownloadCount = v.Zpracovano;
   fUspechStazeni = v.Uspech;
@@ -203,7 +203,7 @@ void TStazeniPrilohThread::Execute() {
   });
   // Staged like an automatic course update: the attachments on disk stay readable until the
   // new ones have all arrived.
-  const TStazeniBalicku v = StahniBalicekSluzby(adresa, adresar, fSoubor, true);
+  const TVysledekStazeni v = StahniBalicekSluzby(adresa, adresar, fSoubor, true);
   fUspechStazeni = v.Uspech;
   fFName = v.ChybnySoubor;
   Synchronize([&] {
@@ -234,7 +234,7 @@ void TVymazKurzuThread::Execute() {
     adresar = stav_.AdresarAplikace;
     sluzby_.ZobrazInfoPanel(T("Mazání kurzů"), T("Probíhá mazání dat kurzů"));
   });
-  const TMazaniKurzu v = VymazVsechnyKurzy(adresar);
+  const TVysledekMazani v = VymazKurzy(adresar);
   Synchronize([&] {
     TNastaveni& n = stav_.Nastaveni;
     // Courses after the one that stopped the deletion are still whole on disk.
@@ -266,7 +266,7 @@ TKontrolaNoveVerzeThread::TKontrolaNoveVerzeThread(TSluzbyOkna& sluzby, TStav& s
 void TKontrolaNoveVerzeThread::Execute() {
   QString adresa, adresar;
   int komunikace = 10;
-  TUdajeNoveVerze nova;
+  TNovaVerze nova;
   Synchronize([&] {
     adresa = ovladac_.Adresa();
     adresar = stav_.AdresarAplikace;

@@ -85,7 +85,7 @@ TEST(Nginx, StatickeSouboryAPrikazyPresNginx) {
   TParametrySpojeni p =
       ParametryStahovani(QStringLiteral("https://localhost:%1").arg(port), aplikace);
   // nginx is ready when it answers; bounded wait.
-  TOdpoved odpoved;
+  TOdpovedSluzby odpoved;
   const QDeadlineTimer limit(15000);
   do {
     TSpojeni spojeni(p);

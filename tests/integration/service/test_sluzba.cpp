@@ -79,7 +79,7 @@ class Sluzba : public ::testing::Test {
 TEST_F(Sluzba, KatalogANeznamyPrikaz) {
   Spust();
   TSpojeni spojeni(Parametry());
-  const TOdpoved odpoved = spojeni.Prikaz(PrikazKatalogu, HlavickyKatalogu(55));
+  const TOdpovedSluzby odpoved = spojeni.Prikaz(PrikazKatalogu, HlavickyKatalogu(55));
   ASSERT_TRUE(odpoved.Uspech) << odpoved.Chyba.toStdString();
   TNastaveni n;
   VychoziNastaveni(n);
@@ -92,7 +92,7 @@ TEST_F(Sluzba, KatalogANeznamyPrikaz) {
   EXPECT_EQ(n.Prilohy.WebVerze, QStringLiteral("2612031200"));
   EXPECT_EQ(n.Informace.WebVerze, QStringLiteral("2601010000"));
 
-  const TOdpoved neznamy = spojeni.Prikaz("Nic", {});
+  const TOdpovedSluzby neznamy = spojeni.Prikaz("Nic", {});
   EXPECT_FALSE(neznamy.Uspech);
   EXPECT_EQ(neznamy.Kod, 400);
   EXPECT_TRUE(sluzba->Log().contains("POST /index.php 200"));
@@ -101,7 +101,7 @@ TEST_F(Sluzba, KatalogANeznamyPrikaz) {
 TEST_F(Sluzba, KontrolaNoveVerze) {
   Spust();
   TSpojeni spojeni(ParametryKontrolyVerze(sluzba->Adresa(), aplikace, 10));
-  const TOdpoved stara = spojeni.Prikaz(
+  const TOdpovedSluzby stara = spojeni.Prikaz(
       PrikazKontrolyVerze, HlavickyKontrolyVerze({55, {}, QStringLiteral("L")}, {}), true);
   ASSERT_TRUE(stara.Uspech) << stara.Chyba.toStdString();
   TNovaVerze v;
@@ -110,7 +110,7 @@ TEST_F(Sluzba, KontrolaNoveVerze) {
   EXPECT_EQ(v.Verze, QStringLiteral("2.30"));
   EXPECT_EQ(v.CoNoveho, QString::fromUtf8("Nové kurzy.\rOpravy."));
 
-  const TOdpoved nova = spojeni.Prikaz(
+  const TOdpovedSluzby nova = spojeni.Prikaz(
       PrikazKontrolyVerze, HlavickyKontrolyVerze({60, {}, QStringLiteral("L")}, {}), true);
   ASSERT_TRUE(nova.Uspech);
   NactiNovouVerzi(nova.Text, v);
@@ -239,7 +239,7 @@ TEST_F(Sluzba, PostupnaAktualizaceDvouKurzu) {
 TEST_F(Sluzba, NeovereneSpojeniSelze) {
   Spust({QStringLiteral("--cizi-certifikat")});
   TSpojeni cizi(Parametry());
-  const TOdpoved o = cizi.Prikaz(PrikazKatalogu, HlavickyKatalogu(55));
+  const TOdpovedSluzby o = cizi.Prikaz(PrikazKatalogu, HlavickyKatalogu(55));
   EXPECT_FALSE(o.Uspech);
   EXPECT_TRUE(o.Chyba.contains(QStringLiteral("Certifikát")) ||
               o.Chyba.contains(QStringLiteral("Zabezpečené")))
@@ -253,7 +253,7 @@ TEST_F(Sluzba, NeovereneSpojeniSelze) {
   // A certificate of our authority, but not for the host name asked for.
   Spust({QStringLiteral("--adresa"), QStringLiteral("127.0.0.2")});
   TSpojeni jinyNazev(Parametry());
-  const TOdpoved o3 = jinyNazev.Prikaz(PrikazKatalogu, HlavickyKatalogu(55));
+  const TOdpovedSluzby o3 = jinyNazev.Prikaz(PrikazKatalogu, HlavickyKatalogu(55));
   EXPECT_FALSE(o3.Uspech);
   EXPECT_TRUE(o3.Chyba.contains(QStringLiteral("Certifikát"))) << o3.Chyba.toStdString();
   sluzba->Zastav();
@@ -268,7 +268,7 @@ TEST_F(Sluzba, NeovereneSpojeniSelze) {
   TParametrySpojeni http = Parametry();
   http.Adresa.replace(QStringLiteral("https://"), QStringLiteral("http://"));
   TSpojeni nesifrovane(http);
-  const TOdpoved o2 = nesifrovane.Prikaz(PrikazKatalogu, HlavickyKatalogu(55));
+  const TOdpovedSluzby o2 = nesifrovane.Prikaz(PrikazKatalogu, HlavickyKatalogu(55));
   EXPECT_FALSE(o2.Uspech);
   EXPECT_TRUE(o2.Chyba.contains(QStringLiteral("https://"))) << o2.Chyba.toStdString();
 }
@@ -278,7 +278,7 @@ TEST_F(Sluzba, OdmitnuteSpojeniACasovyLimit) {
   const TParametrySpojeni p = Parametry();
   sluzba->Zastav();
   TSpojeni odmitnute(p);
-  const TOdpoved o = odmitnute.Prikaz(PrikazKatalogu, HlavickyKatalogu(55));
+  const TOdpovedSluzby o = odmitnute.Prikaz(PrikazKatalogu, HlavickyKatalogu(55));
   EXPECT_FALSE(o.Uspech);
   EXPECT_EQ(o.Kod, 0);
   EXPECT_TRUE(o.Chyba.contains(QStringLiteral("odmítnuto"))) << o.Chyba.toStdString();
@@ -289,7 +289,7 @@ TEST_F(Sluzba, OdmitnuteSpojeniACasovyLimit) {
 
   Spust({QStringLiteral("--zastavit-prikazy")});
   TSpojeni pomale(Parametry(1000));
-  const TOdpoved t = pomale.Prikaz(PrikazKatalogu, HlavickyKatalogu(55));
+  const TOdpovedSluzby t = pomale.Prikaz(PrikazKatalogu, HlavickyKatalogu(55));
   EXPECT_FALSE(t.Uspech);
   EXPECT_TRUE(t.Chyba.contains(QStringLiteral("Vypršel"))) << t.Chyba.toStdString();
 }
