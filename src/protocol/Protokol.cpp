@@ -1,5 +1,6 @@
 #include "protocol/Protokol.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -147,13 +148,17 @@ bool NactiProtokol(const QString& cesta, TProtokol& p, QString* chyba) {
   return true;
 }
 
-bool SpustTiskProtokolu(const QString& adresarAplikace) {
-  const QString program = adresarAplikace + ProgramTiskuProtokolu;
+bool SpustTiskProtokolu(const QString& adresarDat, const QString& adresarProgramu) {
+  // Never a program from the data directory: that one holds downloaded files.
+  const QString program =
+      (adresarProgramu.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                 : adresarProgramu) +
+      ProgramTiskuProtokolu;
   if (!QFileInfo(program).isExecutable()) return false;
   QProcess proces;
   proces.setProgram(program);
   proces.setArguments({});
-  proces.setWorkingDirectory(adresarAplikace);
+  proces.setWorkingDirectory(adresarDat);
   return proces.startDetached();
 }
 

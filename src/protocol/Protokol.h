@@ -49,8 +49,10 @@ bool UlozProtokol(const QString& cesta, const TProtokol& p, QString* chyba = nul
 // empty texts; absent elements clear their Ma* flag.
 bool NactiProtokol(const QString& cesta, TProtokol& p, QString* chyba = nullptr);
 
-// Starts the printing program from the program directory (ending with "/") without a shell,
-// without arguments, with that directory as working directory; does not wait for it.
-bool SpustTiskProtokolu(const QString& adresarAplikace);
+// Starts the printing program without a shell and without arguments and does not wait for it.
+// The program lies beside the running one (`adresarProgramu`, empty: the running program's
+// directory); it works in the data directory `adresarDat`, where the exchange file is and
+// which it finds by the same rule (DatovyAdresar). Both directories end with "/".
+bool SpustTiskProtokolu(const QString& adresarDat, const QString& adresarProgramu = QString());
 
 }  // namespace kvizel

@@ -217,25 +217,35 @@ TEST(Protokol, ZapisDoNezapisovatelnehoAdresareSelze) {
 }
 
 // The started program records its working directory and arguments, so the test sees how it
-// was started.
-TEST(Protokol, SpousteProgramTiskuVJehoAdresari) {
+// was started: from the program directory, working in the data directory (the two are one in
+// the portable layout).
+TEST(Protokol, SpousteProgramTiskuZAdresareProgramuVDatovemAdresari) {
   QTemporaryDir dir;
-  const QString adresar = dir.path() + QStringLiteral("/s mezerou/");
-  ASSERT_TRUE(QDir().mkpath(adresar));
-  EXPECT_FALSE(SpustTiskProtokolu(adresar));  // not installed
+  const QString program = dir.path() + QStringLiteral("/s mezerou/");
+  const QString data = dir.path() + QStringLiteral("/data/");
+  ASSERT_TRUE(QDir().mkpath(program));
+  ASSERT_TRUE(QDir().mkpath(data));
+  EXPECT_FALSE(SpustTiskProtokolu(data, program));  // not installed
+  // Never started from the data directory, whatever lies there.
+  const QByteArray skript =
+      "#!/bin/sh\npwd > spusteno.tmp\necho \"$#\" >> spusteno.tmp\n"
+      "mv spusteno.tmp spusteno.txt\n";
+  Zapis(data + ProgramTiskuProtokolu, skript);
+  QFile(data + ProgramTiskuProtokolu)
+      .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_FALSE(SpustTiskProtokolu(data, program));
+  EXPECT_FALSE(SpustTiskProtokolu(data));  // beside the test binary there is none
 
-  const QString program = adresar + ProgramTiskuProtokolu;
-  Zapis(program,
-        "#!/bin/sh\npwd > spusteno.tmp\necho \"$#\" >> spusteno.tmp\n"
-        "mv spusteno.tmp spusteno.txt\n");
-  QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  ASSERT_TRUE(SpustTiskProtokolu(adresar));
+  Zapis(program + ProgramTiskuProtokolu, skript);
+  QFile(program + ProgramTiskuProtokolu)
+      .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ASSERT_TRUE(SpustTiskProtokolu(data, program));
 
-  const QString zaznam = adresar + QStringLiteral("spusteno.txt");
+  const QString zaznam = data + QStringLiteral("spusteno.txt");
   QDeadlineTimer limit(10000);
   while (!QFile::exists(zaznam) && !limit.hasExpired()) QThread::msleep(10);
   const QStringList radky = QString::fromUtf8(Obsah(zaznam)).split(QLatin1Char('\n'));
   ASSERT_GE(radky.size(), 2);
-  EXPECT_EQ(QDir(radky[0]).canonicalPath(), QDir(adresar).canonicalPath());
+  EXPECT_EQ(QDir(radky[0]).canonicalPath(), QDir(data).canonicalPath());
   EXPECT_EQ(radky[1], QStringLiteral("0"));
 }
