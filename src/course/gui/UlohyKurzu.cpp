@@ -36,7 +36,6 @@ void TCteniSkupinOtazekThread::Execute() {
   });
 
   const THlavickaKurzu h = NactiHlavickuKurzu(fAdresarAplikace + fAdresar, fSoubor);
-  if (!h.Upozorneni.isEmpty()) Synchronize([&] { sluzby_.ZobrazToast(h.Upozorneni, true); });
   if (h.Nacteno) {
     Synchronize([&] {
       stav_.NazevKurzu = h.Nadpis;
@@ -109,7 +108,6 @@ void TCteniOtazekThread::Execute() {
 
   const QString adresar = fAdresarAplikace + fAdresar;
   TOtazkySkupiny r = NactiOtazkySkupiny(adresar, fVybranaSkupina, fNacistChybneOtazky);
-  if (!r.Upozorneni.isEmpty()) Synchronize([&] { sluzby_.ZobrazToast(r.Upozorneni, true); });
   // A picture that exists but cannot be decoded fails the read; a missing one shows nothing.
   if (r.Uspech) {
     for (const TOtazkaVSouboru& q : r.Otazky) {
@@ -187,8 +185,8 @@ void TUlozeniChybnychOdpovediThread::Execute() {
     sluzby_.PosunPostup(pocet, pocet);
   });
 
-  QString chyba, upozorneni;
-  const bool ulozeno = UlozChybneOdpovedi(cesta, skupina, chybne, &chyba, &upozorneni);
+  QString chyba;
+  const bool ulozeno = UlozChybneOdpovedi(cesta, skupina, chybne, &chyba);
 
   Synchronize([&] {
     TSkupinyOtazek& sk = stav_.SkupinyOtazek;
@@ -196,7 +194,6 @@ void TUlozeniChybnychOdpovediThread::Execute() {
       sk[size_t(skupina)].PocetChyb = int(chybne.size());
     sluzby_.SkryjPostup();
     if (!ulozeno) sluzby_.ZobrazVarovani(QString::fromUtf8("Chybné odpovědi nelze uložit"), chyba);
-    if (!upozorneni.isEmpty()) sluzby_.ZobrazToast(upozorneni, true);
     kurz_.SpustVymazOtazek();
   });
 }
@@ -206,11 +203,14 @@ void TUlozeniChybnychOdpovediThread::Execute() {
 TVymazOtazekThread::TVymazOtazekThread(TStav& stav) : stav_(stav) {}
 
 void TVymazOtazekThread::Execute() {
+  TNacteneOtazky stare;
   Synchronize([&] {
     if (fPager) fPager->Vymaz();
-    // Emptied here, together with the sheets that point into it.
-    stav_.NacteneOtazky.clear();
+    // Emptied here, together with the sheet that points into it; a big group's texts are
+    // freed on this thread, not the window's.
+    stare.swap(stav_.NacteneOtazky);
   });
+  stare = TNacteneOtazky();
   Synchronize([&] {
     if (fHotovo) fHotovo();
   });
