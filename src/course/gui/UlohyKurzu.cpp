@@ -36,6 +36,7 @@ void TCteniSkupinOtazekThread::Execute() {
   });
 
   const THlavickaKurzu h = NactiHlavickuKurzu(fAdresarAplikace + fAdresar, fSoubor);
+  if (!h.Upozorneni.isEmpty()) Synchronize([&] { sluzby_.ZobrazToast(h.Upozorneni, true); });
   if (h.Nacteno) {
     Synchronize([&] {
       stav_.NazevKurzu = h.Nadpis;
@@ -108,6 +109,7 @@ void TCteniOtazekThread::Execute() {
 
   const QString adresar = fAdresarAplikace + fAdresar;
   TOtazkySkupiny r = NactiOtazkySkupiny(adresar, fVybranaSkupina, fNacistChybneOtazky);
+  if (!r.Upozorneni.isEmpty()) Synchronize([&] { sluzby_.ZobrazToast(r.Upozorneni, true); });
   // A picture that exists but cannot be decoded fails the read; a missing one shows nothing.
   if (r.Uspech) {
     for (const TOtazkaVSouboru& q : r.Otazky) {
@@ -185,8 +187,8 @@ void TUlozeniChybnychOdpovediThread::Execute() {
     sluzby_.PosunPostup(pocet, pocet);
   });
 
-  QString chyba;
-  const bool ulozeno = UlozChybneOdpovedi(cesta, skupina, chybne, &chyba);
+  QString chyba, upozorneni;
+  const bool ulozeno = UlozChybneOdpovedi(cesta, skupina, chybne, &chyba, &upozorneni);
 
   Synchronize([&] {
     TSkupinyOtazek& sk = stav_.SkupinyOtazek;
@@ -194,6 +196,7 @@ void TUlozeniChybnychOdpovediThread::Execute() {
       sk[size_t(skupina)].PocetChyb = int(chybne.size());
     sluzby_.SkryjPostup();
     if (!ulozeno) sluzby_.ZobrazVarovani(QString::fromUtf8("Chybné odpovědi nelze uložit"), chyba);
+    if (!upozorneni.isEmpty()) sluzby_.ZobrazToast(upozorneni, true);
     kurz_.SpustVymazOtazek();
   });
 }
