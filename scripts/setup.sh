@@ -11,6 +11,7 @@ packages=(
   libpugixml-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl nginx-light
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core xvfb xauth poppler-utils ccache openbox x11-utils
+  dpkg-dev desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Checks of the installed program, called by CTest:
+#   validace <desktop file> <metainfo file>   desktop-file-validate and appstreamcli
+#   sestav <build dir> <package dir>           cpack -G DEB into the package directory
+#   spust <package dir>                        dpkg -x into a throw-away root, start it there
+#   lintian <package dir>                      lintian finds no errors
+# Exit code 77: skipped, a tool is missing.
+set -euo pipefail
+
+preskoc() {
+  echo "Přeskočeno: $*"
+  exit 77
+}
+chyba() {
+  echo "CHYBA: $*" >&2
+  exit 1
+}
+balicek() {
+  local nalez=("$1"/kvizel_*.deb)
+  [ -f "${nalez[0]}" ] || preskoc "balíček v $1 není sestaven"
+  echo "${nalez[0]}"
+}
+
+case "$1" in
+validace)
+  command -v desktop-file-validate >/dev/null || preskoc "chybí desktop-file-validate"
+  command -v appstreamcli >/dev/null || preskoc "chybí appstreamcli"
+  desktop-file-validate "$2"
+  # Infos are advice; warnings and errors fail.
+  appstreamcli validate --no-net "$3"
+  ;;
+
+sestav)
+  for n in cpack dpkg-deb dpkg-shlibdeps; do
+    command -v "$n" >/dev/null || preskoc "chybí $n"
+  done
+  rm -rf "$3"
+  mkdir -p "$3"
+  cpack -G DEB --config "$2/CPackConfig.cmake" -B "$3"
+  balicek "$3" >/dev/null
+  ;;
+
+spust)
+  command -v dpkg-deb >/dev/null || preskoc "chybí dpkg-deb"
+  deb=$(balicek "$2")
+  dpkg-deb -I "$deb"
+  tmp=$(mktemp -d)
+  program=
+  trap '[ -n "$program" ] && kill -KILL "$program" 2>/dev/null; rm -rf "$tmp"' EXIT
+  koren="$tmp/koren"
+  dpkg -x "$deb" "$koren"
+
+  for f in usr/bin/Kvizel usr/bin/KvizelProtokol \
+    usr/share/applications/cz.kvizel.Kvizel.desktop \
+    usr/share/metainfo/cz.kvizel.Kvizel.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/cz.kvizel.Kvizel.svg \
+    usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/cz.kvizel.Kvizel.png \
+    usr/share/kvizel/App.Config usr/share/kvizel/potlesk.mp3 \
+    usr/share/kvizel/{kt,kte,ktk,ktadr}/otazky.xml usr/share/kvizel/navod/navod.xml \
+    usr/share/kvizel/prilohy/prilohy.xml usr/share/doc/kvizel/copyright; do
+    [ -f "$koren/$f" ] || chyba "v balíčku chybí $f"
+  done
+  [ -x "$koren/usr/bin/Kvizel" ] && [ -x "$koren/usr/bin/KvizelProtokol" ] ||
+    chyba "programy nejsou spustitelné"
+
+  # Every name, size, time and mode of the extracted tree, to see that nothing is written there.
+  stav() { (cd "$koren" && find . -printf '%p %s %T@ %m\n' | LC_ALL=C sort); }
+  pred=$(stav)
+
+  domov="$tmp/domov"
+  mkdir -p "$domov"
+  data="$domov/.local/share/Kvizel"
+  env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u DISPLAY -u WAYLAND_DISPLAY \
+    HOME="$domov" QT_QPA_PLATFORM=offscreen "$koren/usr/bin/Kvizel" >"$tmp/vystup" 2>&1 &
+  program=$!
+  # The per-user directory is filled before the window opens; the mark comes last.
+  for _ in $(seq 1 600); do
+    [ -f "$data/.nasazeno" ] && break
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -f "$data/.nasazeno" ] || { cat "$tmp/vystup"; chyba "osobní datový adresář nebyl naplněn"; }
+  for f in App.Config potlesk.mp3 kt/otazky.xml kte/otazky.xml ktk/otazky.xml \
+    ktadr/otazky.xml navod/navod.xml prilohy/prilohy.xml; do
+    cmp -s "$koren/usr/share/kvizel/$f" "$data/$f" || chyba "$f nebyl zkopírován"
+  done
+  # Then it opens its window, reads the copied settings and the selected sample course and
+  # settles in its event loop: wait until it stops using processor time.
+  cas() { awk '{print $14 + $15}' "/proc/$program/stat" 2>/dev/null || echo konec; }
+  predtim=$(cas)
+  for _ in $(seq 1 150); do
+    sleep 0.2
+    ted=$(cas)
+    [ "$ted" = "$predtim" ] && break
+    predtim=$ted
+  done
+  kill -0 "$program" 2>/dev/null || { cat "$tmp/vystup"; chyba "program skončil"; }
+  kill -TERM "$program"
+  wait "$program" 2>/dev/null || true
+  program=
+  cat "$tmp/vystup"
+  [ "$(stav)" = "$pred" ] || { diff <(echo "$pred") <(stav) || true; chyba "program zapsal do instalace"; }
+  echo "Balíček se rozbalil a program se z něj spustil; data v $data."
+  ;;
+
+lintian)
+  command -v lintian >/dev/null || preskoc "chybí lintian"
+  deb=$(balicek "$2")
+  # Errors fail; warnings are listed and kept in mind (see README).
+  lintian --fail-on error --tag-display-limit 0 "$deb"
+  ;;
+
+*)
+  chyba "neznámý příkaz $1"
+  ;;
+esac
