@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the program's icons to src/app/gui/ikony/*.svg.
+"""Writes the program's icons to src/platform/gui/ikony/*.svg.
 
 All icons share one 48 x 48 view box and one flat style: steel blue shapes with an orange
 accent and dark details on a transparent ground; the button icons that sit on the coloured
-bars are plain white. Only elements that Qt SVG renders fully are used (path, circle, rect,
+bars are plain white (dark on the yellow bar). Only elements that Qt SVG renders fully are used (path, circle, rect,
 line, polygon; no text, filters or masks).
 
 Usage: tools/obsah/ikony.py
@@ -12,7 +12,7 @@ Usage: tools/obsah/ikony.py
 import math
 import pathlib
 
-CIL = pathlib.Path(__file__).resolve().parents[2] / "src" / "app" / "gui" / "ikony"
+CIL = pathlib.Path(__file__).resolve().parents[2] / "src" / "platform" / "gui" / "ikony"
 
 MODRA = "#4682B4"  # steel blue of the bars
 TMAVE_MODRA = "#2F5F8A"
@@ -206,8 +206,17 @@ def menu():
     return svg([f'<path d="{kolo} {otvor}" fill="{BILA}" fill-rule="evenodd"/>'])
 
 
+def _zpet(barva):
+    return svg([cara("M21 11 L8 24 L21 37 M8 24 H40", barva, 4.5)])
+
+
 def zpet():
-    return svg([cara("M21 11 L8 24 L21 37 M8 24 H40", BILA, 4.5)])
+    return _zpet(BILA)
+
+
+def zpet_tmava():
+    # the yellow learning bar: the arrow in the colour of its black heading
+    return _zpet(TMAVA)
 
 
 def vpred():
@@ -253,6 +262,15 @@ def varovani():
 
 def info_panel():
     return _info(NEBESKA)
+
+
+def info_bila():
+    # on a blue bar: a white disc keeps the shape of the other info icons
+    return svg([
+        kruh(24, 24, 21, BILA),
+        kruh(24, 14, 3, MODRA),
+        cara("M24 21.5 V35.5", MODRA, 5.2),
+    ])
 
 
 def _oblicej(barva, usta):
@@ -335,7 +353,7 @@ def logo():
 
 
 IKONY = [vyuka, test, prilohy, navod, kurz, opakovani, pismo, toast, potlesk, info, nova_verze,
-         co_noveho, menu, zpet, vpred, reset, tisk, varovani, info_panel, smile_ano, smile_ne,
+         co_noveho, menu, zpet, zpet_tmava, vpred, reset, tisk, varovani, info_panel, info_bila, smile_ano, smile_ne,
          pocet, cas, uspesnost, informace_test, logo]
 
 

@@ -168,7 +168,7 @@ TDomovskaStranka::TDomovskaStranka(QWidget* rodic) : QWidget(rodic) {
   NastavBarvuTextu(lblVerzeDokumentu, 0xFF607D8B);
   lo->addWidget(lblVerzeDokumentu);
 
-  vsbUvod->setWidget(obsah);
+  vsbUvod->setWidget(VeSloupci(obsah));
   l->addWidget(vsbUvod, 1);
   SledujPismo(this, {"lblNazevAplikace", "lblPopisAplikace", "lblTest", "lblUvodNavod",
                      "lblUvodPrilohy", "lblUvodTest", "lblUvodVyuka", "lblVerzeDokumentu"});

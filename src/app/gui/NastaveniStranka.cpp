@@ -129,7 +129,7 @@ TNastaveniStranka::TNastaveniStranka(QWidget* rodic) : QWidget(rodic) {
                   btnCoJeNoveho, QStringLiteral("lblNastaveniCoNovehoText"),
                   QString::fromUtf8("Zobrazí informace o novinkách v této verzi aplikace.")));
   lo->addStretch(1);
-  vsb->setWidget(obsah);
+  vsb->setWidget(VeSloupci(obsah));
   l->addWidget(vsb, 1);
   SledujPismo(this, {"btnAboutApp",
                      "btnCoJeNoveho",

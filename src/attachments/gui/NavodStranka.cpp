@@ -100,7 +100,7 @@ void TNavodStranka::PridejStranku(int idx, const QString& popis, int velikostPis
     lo->addWidget(img);
   }
   lo->addStretch(1);
-  vsb->setWidget(obsah);
+  vsb->setWidget(VeSloupci(obsah));
   ls->addWidget(vsb);
   tbcNavod->addWidget(stranka);
 }

@@ -34,7 +34,7 @@ TPrilohyStranka::TPrilohyStranka(QWidget* rodic) : QWidget(rodic) {
   polozky_->setContentsMargins(10, 0, 10, 10);
   polozky_->setSpacing(0);
   polozky_->addStretch(1);
-  vsbPrilohy->setWidget(vsbPrilohyObsah);
+  vsbPrilohy->setWidget(VeSloupci(vsbPrilohyObsah));
   l->addWidget(vsbPrilohy, 1);
 
   rctZobrazitPrilohy = VytvorTlacitkoBox(

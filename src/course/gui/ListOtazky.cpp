@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "course/CteniKurzu.h"
 #include "platform/gui/TZaoblenyPanel.h"
@@ -64,14 +65,21 @@ void TListOtazky::showEvent(QShowEvent* e) {
 
 namespace {
 
-QImage NactiNahled(const QString& cesta) {
-  // A strip 150 high needs no more than twice that in pixels, however big the file.
+QImage NactiNahled(const QString& cesta, int vyskaPruhu) {
+  // The strip needs no more than twice its height in pixels, however big the file.
   QImageReader ctecka(cesta);
   ctecka.setAutoTransform(true);
   const QSize plna = ctecka.size();
-  if (plna.isValid() && plna.height() > 300)
-    ctecka.setScaledSize(plna.scaled(QSize(2000, 300), Qt::KeepAspectRatio));
+  const int vyska = 2 * vyskaPruhu;
+  if (plna.isValid() && plna.height() > vyska)
+    ctecka.setScaledSize(plna.scaled(QSize(vyska * 7, vyska), Qt::KeepAspectRatio));
   return ctecka.read();
+}
+
+// 150 at the designed size (a sheet under 400 high), growing with the sheet on a taller window
+// up to about 40 % of it.
+int VyskaPruhu(int vyskaListu) {
+  return std::max(150, qRound(vyskaListu * 0.4) - 10);
 }
 
 }  // namespace
@@ -92,10 +100,11 @@ void TListOtazky::Postav() {
 
   const QString cesta = q->CisloObrazku == 1 ? sluzby_->CestaObrazku(*q) : QString();
   obrazek_->setObjectName(cesta.isEmpty() ? QString() : QStringLiteral("imgOtazka") + k);
-  obrazek_->setObrazek(cesta.isEmpty() ? QImage() : NactiNahled(cesta));
+  obrazek_->setFixedHeight(VyskaPruhu(height()));
+  obrazek_->setObrazek(cesta.isEmpty() ? QImage() : NactiNahled(cesta, obrazek_->height()));
   obrazek_->setVisible(!cesta.isEmpty());
   for (QSpacerItem* m : mezery_) m->changeSize(0, cesta.isEmpty() ? 0 : 5);
-  vsb_->widget()->layout()->invalidate();
+  obrazek_->parentWidget()->layout()->invalidate();
 
   for (size_t pozice = 0; pozice < 3; ++pozice) {
     TOdpoved& o = q->Odpoved[pozice];
@@ -166,8 +175,13 @@ void TListOtazky::Vytvor() {
   }
   lo->addSpacing(10);
   lo->addStretch(1);
-  vsb_->setWidget(obsah);
+  vsb_->setWidget(VeSloupci(obsah));
   rozvrzeni_->addWidget(vsb_);
+}
+
+void TListOtazky::resizeEvent(QResizeEvent* e) {
+  if (obrazek_) obrazek_->setFixedHeight(VyskaPruhu(height()));
+  QWidget::resizeEvent(e);
 }
 
 void TListOtazky::Zbor() {

@@ -67,6 +67,7 @@ class TListOtazky : public QWidget {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Vytvor();

@@ -36,7 +36,7 @@ TVyberSkupinyStranka::TVyberSkupinyStranka(QWidget* rodic) : QWidget(rodic) {
   radky->setContentsMargins(10, 0, 10, 10);
   radky->setSpacing(0);
   radky->addStretch(1);
-  vsbSkupiny->setWidget(vsbSkupinyObsah);
+  vsbSkupiny->setWidget(VeSloupci(vsbSkupinyObsah));
   l->addWidget(vsbSkupiny, 1);
 
   auto* spodni = new TZaoblenyPanel(this, barvy::SteelBlue);
@@ -66,7 +66,9 @@ TZaoblenyPanel* TVyberSkupinyStranka::PridejRadek(int id, const QString& popis, 
   box->setProperty("tag", id);
   box->setKlikaci(true);
   box->setOkraj(0xFFE0D890, 1);
-  box->setFixedHeight(std::max(50, qRound(vyskaTextu + 5 + 5)));
+  // At least the measured text, and the layout grows the row with its wrapped name when the
+  // font size changes later.
+  box->setMinimumHeight(std::max(50, qRound(vyskaTextu + 5 + 5)));
   auto* l = new QHBoxLayout(box);
   l->setContentsMargins(10, 5, 10, 5);
   QLabel* t = VytvorPopisek(box, QStringLiteral("lblSkupina") + QString::number(id), popis,

@@ -1,6 +1,7 @@
 #include "platform/gui/TZaoblenyPanel.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -66,6 +67,21 @@ void TZaoblenyPanel::focusOutEvent(QFocusEvent* e) {
   QWidget::focusOutEvent(e);
 }
 
+void TZaoblenyPanel::changeEvent(QEvent* e) {
+  // A disabled button's caption greys with its box; the captions set one colour for every
+  // state, so the disabled one is set here from the active one.
+  if (e->type() == QEvent::EnabledChange && klikaci_) {
+    for (QLabel* l : findChildren<QLabel*>()) {
+      QPalette pal = l->palette();
+      const QColor c = pal.color(QPalette::Active, QPalette::WindowText);
+      pal.setColor(QPalette::Disabled, QPalette::WindowText,
+                   QColor(c.red(), c.green(), c.blue(), 110));
+      l->setPalette(pal);
+    }
+  }
+  QWidget::changeEvent(e);
+}
+
 void TZaoblenyPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
@@ -82,7 +98,11 @@ void TZaoblenyPanel::paintEvent(QPaintEvent*) {
   QPainterPath cesta;
   cesta.addRoundedRect(r, polomer_, polomer_);
   QColor barva = QColor::fromRgba(vypln_);
-  if (!isEnabled() && klikaci_) barva = barva.lighter(110);
+  if (!isEnabled() && klikaci_) {
+    // washed out and nearly grey: plainly not pressable on any bar
+    barva = QColor::fromHsvF(barva.hsvHueF(), barva.hsvSaturationF() * 0.3, barva.valueF() * 0.85,
+                             barva.alphaF() * 0.6);
+  }
   barva.setAlphaF(barva.alphaF() * pruhlednost_);
   p.fillPath(cesta, barva);
   if (sirkaOkraje_ > 0) {

@@ -29,6 +29,7 @@ class TZaoblenyPanel : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   QRgb vypln_;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -63,14 +64,76 @@ QLabel* VytvorPopisek(QWidget* rodic, const QString& jmeno, const QString& text,
   return l;
 }
 
-QIcon Ikona(const QString& jmeno) {
+namespace {
+QStringList& Chybejici() {
+  static QStringList jmena;
+  return jmena;
+}
+
+QString CestaIkony(const QString& jmeno) {
   const QString cesta = QStringLiteral(":/ikony/") + jmeno + QStringLiteral(".svg");
+  if (!QFile::exists(cesta) && !Chybejici().contains(jmeno)) {
+    Chybejici().append(jmeno);
+    qWarning("Chybi ikona %s", qUtf8Printable(jmeno));
+  }
+  return cesta;
+}
+
+// Drawn by itself rather than by the style: the styles repaint an auto-raise button's hover
+// panel over a white icon, draw a focus ring that vanishes on a blue bar, and grey a white
+// icon to near white when disabled.
+class TTlacitkoIkona : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
+    if (isEnabled() && (isDown() || underMouse())) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(isDown() ? QColor(0, 0, 0, 50) : QColor(255, 255, 255, 60));
+      p.drawRoundedRect(r, 6, 6);
+    }
+    const QPixmap pix = icon().pixmap(iconSize(), devicePixelRatio());
+    const QSize s = pix.deviceIndependentSize().toSize();
+    const QPoint kde((width() - s.width()) / 2, (height() - s.height()) / 2);
+    if (!isEnabled()) p.setOpacity(0.35);
+    p.drawPixmap(kde, pix);
+    p.setOpacity(1);
+    if (hasFocus()) {
+      // dark outside, white inside: seen on blue, yellow, red and white alike
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(QColor(0x1A, 0x23, 0x7E), 2));
+      p.drawRoundedRect(r.adjusted(-1, -1, 1, 1), 7, 7);
+      p.setPen(QPen(Qt::white, 2));
+      p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 5, 5);
+    }
+  }
+  void enterEvent(QEnterEvent* e) override {
+    QToolButton::enterEvent(e);
+    update();
+  }
+  void leaveEvent(QEvent* e) override {
+    QToolButton::leaveEvent(e);
+    update();
+  }
+};
+}  // namespace
+
+QStringList ChybejiciIkony() {
+  return Chybejici();
+}
+
+QIcon Ikona(const QString& jmeno) {
+  const QString cesta = CestaIkony(jmeno);
   if (!QFile::exists(cesta)) return {};
   return QIcon(cesta);
 }
 
 QPixmap Obrazek(const QString& jmeno, QSize velikost) {
-  QSvgRenderer svg(QStringLiteral(":/ikony/") + jmeno + QStringLiteral(".svg"));
+  QSvgRenderer svg(CestaIkony(jmeno));
   QPixmap pix(velikost * 2);
   pix.fill(Qt::transparent);
   if (svg.isValid()) {
@@ -81,14 +144,29 @@ QPixmap Obrazek(const QString& jmeno, QSize velikost) {
   return pix;
 }
 
+QWidget* VeSloupci(QWidget* obsah, int sirka) {
+  auto* obal = new QWidget(obsah->parentWidget());
+  obal->setObjectName(QStringLiteral("laySloupec"));
+  auto* l = new QHBoxLayout(obal);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(0);
+  obsah->setMaximumWidth(sirka);
+  l->addStretch(0);
+  l->addWidget(obsah, 1);
+  l->addStretch(0);
+  obal->setSizePolicy(obsah->sizePolicy());
+  return obal;
+}
+
 QToolButton* VytvorTlacitkoIkona(QWidget* rodic, const QString& jmeno, const QString& ikona,
                                  int velikost, const QString& popis) {
-  auto* b = new QToolButton(rodic);
+  auto* b = new TTlacitkoIkona(rodic);
   b->setObjectName(jmeno);
   b->setIcon(Ikona(ikona));
   b->setIconSize(QSize(velikost * 2 / 3, velikost * 2 / 3));
   b->setFixedSize(velikost, velikost);
   b->setAutoRaise(true);
+  b->setAttribute(Qt::WA_Hover);
   b->setCursor(Qt::PointingHandCursor);
   b->setToolTip(popis);
   b->setFocusPolicy(Qt::TabFocus);

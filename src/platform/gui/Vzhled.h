@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 #include <QToolButton>
 
 namespace kvizel {
@@ -41,11 +42,23 @@ QLabel* VytvorPopisek(QWidget* rodic, const QString& jmeno, const QString& text,
                       Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter,
                       bool zalomit = true);
 
-// An icon from the program's resources (":/ikony/<jmeno>.svg").
+// An icon from the program's resources (":/ikony/<jmeno>.svg"). A name without a resource
+// gives an empty icon, a warning, and is kept for ChybejiciIkony().
 QIcon Ikona(const QString& jmeno);
 QPixmap Obrazek(const QString& jmeno, QSize velikost);
+// Names asked for that have no resource, since the start (tests check it stays empty).
+QStringList ChybejiciIkony();
 
-// A flat icon button of the top and bottom bars.
+// Readable width of a page's content on a wide window.
+inline constexpr int SirkaSloupce = 900;
+// Label-value rows: narrower, so a value stays near its caption.
+inline constexpr int SirkaRadku = 560;
+// Wraps a page's content in a centred column at most `sirka` wide; the page's bars stay
+// outside it, full width. At the designed size the wrapper changes nothing.
+QWidget* VeSloupci(QWidget* obsah, int sirka = SirkaSloupce);
+
+// A flat icon button of the top and bottom bars: the icon stays on hover, a two-tone focus ring
+// shows on any bar colour, and a disabled button shows its icon faded.
 QToolButton* VytvorTlacitkoIkona(QWidget* rodic, const QString& jmeno, const QString& ikona,
                                  int velikost = 48, const QString& popis = {});
 

@@ -124,7 +124,7 @@ TVyberKurzuStranka::TVyberKurzuStranka(QWidget* rodic) : QWidget(rodic) {
   lo->addSpacing(12);
   lo->addWidget(rctOdstranitKurzy);
   lo->addStretch(1);
-  vsb->setWidget(obsah);
+  vsb->setWidget(VeSloupci(obsah));
   l->addWidget(vsb, 1);
 
   SledujPismo(this, {"lblVyberKurzuNadpis", "lblSeznamKurzu", "lblKT", "lblKTE", "lblKTK",

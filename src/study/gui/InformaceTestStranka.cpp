@@ -67,7 +67,7 @@ TInformaceTestStranka::TInformaceTestStranka(QWidget* rodic) : QWidget(rodic) {
   lblInfoTestPoznamka->hide();
   lo->addWidget(lblInfoTestPoznamka);
   lo->addStretch(1);
-  vsb->setWidget(obsah);
+  vsb->setWidget(VeSloupci(obsah));
   l->addWidget(vsb, 1);
 
   btnSpustitTest = VytvorTlacitkoBox(

@@ -73,14 +73,18 @@ TVyhodnoceniStranka::TVyhodnoceniStranka(QWidget* rodic) : QWidget(rodic) {
   lblTestVaseUspesnostTestu =
       radek("lblVyhodnoceniVaseUspesnost", "Vaše úspěšnost testu:", "lblTestVaseUspesnostTestu");
   g->setColumnStretch(0, 1);
-  lo->addLayout(g);
+  auto* radky = new QWidget(obsah);
+  radky->setObjectName(QStringLiteral("layVyhodnoceniRadky"));
+  radky->setLayout(g);
+  g->setContentsMargins(0, 0, 0, 0);
+  lo->addWidget(VeSloupci(radky, SirkaRadku));
   lblTestPoznamka = VytvorPopisek(obsah, QStringLiteral("lblTestPoznamka"), QString(), 16, false,
                                   Qt::AlignCenter);
   NastavBarvuTextu(lblTestPoznamka, 0xFF607D8B);
   lblTestPoznamka->hide();
   lo->addWidget(lblTestPoznamka);
   lo->addStretch(1);
-  vsb->setWidget(obsah);
+  vsb->setWidget(VeSloupci(obsah));
   l->addWidget(vsb, 1);
 
   btnProjitOtazky = VytvorTlacitkoBox(
