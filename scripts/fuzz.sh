@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of files that come from outside (course files, wrong-answer file, settings,
-# protocol exchange file) with libFuzzer, each for a bounded time, starting from the stored
-# corpora. New interesting inputs go to build/fuzz/korpus_<target>; inputs that crash land in
-# build/fuzz/nalezy_<target>: copy each into tests/fuzz/corpus/<target>/ with its fix, so the
+# Fuzzes the readers of what comes from outside (course files, wrong-answer file, settings,
+# protocol exchange file, service replies and file lists, attachments and guide) with
+# libFuzzer, each for a bounded time, starting from the stored corpora. New interesting inputs
+# go to build/fuzz/korpus_<target>; inputs that crash land in build/fuzz/nalezy_<target>: copy
+# each into tests/fuzz/corpus/<target>/ with its fix, so the
 # normal test run replays it for good.
 # Usage: scripts/fuzz.sh [seconds per target] [target ...]
 set -euo pipefail
@@ -11,7 +12,7 @@ bash scripts/setup.sh
 sekund=${1:-60}
 shift || true
 cile=("$@")
-[ ${#cile[@]} -gt 0 ] || cile=(kurz nastaveni protokol)
+[ ${#cile[@]} -gt 0 ] || cile=(kurz nastaveni protokol sluzba prilohy)
 build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKVIZEL_FUZZ=ON -DKVIZEL_BUILD_GUI=OFF -DKVIZEL_BUILD_TESTS=OFF -DKVIZEL_BUILD_BENCH=OFF \
