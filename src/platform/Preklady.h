@@ -4,8 +4,9 @@ class QCoreApplication;
 
 namespace kvizel {
 
-// Qt's own dialogs (the printer dialog, the buttons of the name box) speak Czech like the rest
-// of the program. Missing translation files leave them in English; nothing fails.
+// The program speaks Czech whatever the system's language: numbers in the Czech form
+// ("33,33 %") and Qt's own dialogs (the printer dialog, the buttons of the name box) in Czech.
+// Missing translation files leave those dialogs in English; nothing fails.
 void NactiCeskePreklady(QCoreApplication& aplikace);
 
 }  // namespace kvizel

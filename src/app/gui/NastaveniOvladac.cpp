@@ -168,10 +168,17 @@ void TNastaveniOvladac::ZjistiZarizeni() {
   d.Model = z.Model;
   d.OS = z.Os;
   d.IDAndroid = SestavIdZarizeni(z.SerioveDesky, z.SerioveBios, z.VznikKorene);
-  rctAppInfo->lblVyrobce->setText(QString::fromUtf8("Výrobce: ") + d.Vyrobce);
-  rctAppInfo->lblModel->setText(QStringLiteral("Model: ") + d.Model);
-  rctAppInfo->lblOS->setText(QString::fromUtf8("Systém: ") + d.OS);
-  rctAppInfo->lblID->setText(QStringLiteral("ID: ") + d.IDAndroid);
+  // A row with nothing to tell is not shown; the about screen speaks Czech, while the record
+  // keeps the identifier as the service receives it.
+  const auto radek = [](QLabel* l, const QString& popisek, const QString& hodnota) {
+    l->setText(popisek + hodnota);
+    l->setVisible(!hodnota.trimmed().isEmpty());
+  };
+  radek(rctAppInfo->lblVyrobce, QString::fromUtf8("Výrobce: "), d.Vyrobce);
+  radek(rctAppInfo->lblModel, QStringLiteral("Model: "), d.Model);
+  radek(rctAppInfo->lblOS, QString::fromUtf8("Systém: "), d.OS);
+  radek(rctAppInfo->lblID, QStringLiteral("ID: "),
+        d.IDAndroid == QLatin1String("Unknown ID") ? QString::fromUtf8("Neznámé ID") : d.IDAndroid);
   rctAppInfo->lblEmail->setText(QStringLiteral("Email: ") + KontaktniEmail());
   rctAppInfo->lblGoToWeb->setText(AdresaWebu());
 }
