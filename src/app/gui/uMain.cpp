@@ -174,21 +174,29 @@ void TfrmMain::VytvorPanely() {
   sluzba_->VytvorPanelNoveVerze();
 
   // Stacked as they are listed: a later panel lies above an earlier one.
-  for (QWidget* p : std::initializer_list<QWidget*>{
-           kurz_->rctInfoSkupina, test_->rctMsgBox, nastaveni_->rctAppInfo, sluzba_->rctDownload,
-           sluzba_->rctCoNoveho, sluzba_->rctPotvrzeniMazani, layToast, rctNacitaniOtazek,
-           layWarning, vyuka_->rctRozsahVyuky, layInfoPanel, sluzba_->layNovaVerze})
-    p->raise();
+  vrstvy_ = {kurz_->rctInfoSkupina,
+             test_->rctMsgBox,
+             nastaveni_->rctAppInfo,
+             sluzba_->rctDownload,
+             sluzba_->rctCoNoveho,
+             sluzba_->rctPotvrzeniMazani,
+             layToast,
+             rctNacitaniOtazek,
+             layWarning,
+             vyuka_->rctRozsahVyuky,
+             layInfoPanel,
+             sluzba_->layNovaVerze};
+  SrovnejVrstvy();
 
-  // The warning box owns the keyboard: Escape and Enter are its OK.
+  // The warning box owns the keyboard: Enter is its OK, Escape only closes it.
   TPanelOkna varovani;
   varovani.Panel = layWarning;
   varovani.PrvniNaKlavesy = true;
-  varovani.Klavesy = [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-      btnWarningOKClick();
-    return true;
-  };
+  TDialogKlavesy klavesyVarovani;
+  klavesyVarovani.Tlacitka = {layWarning->btnWarningOK};
+  klavesyVarovani.Stisk = [this](int) { btnWarningOKClick(); };
+  klavesyVarovani.Zrusit = [this] { SkryjVarovani(); };
+  varovani.Klavesy = klavesyVarovani;
   PridejPanel(varovani);
   for (QWidget* p :
        {static_cast<QWidget*>(rctNacitaniOtazek), static_cast<QWidget*>(layInfoPanel)}) {

@@ -115,6 +115,7 @@ class TfrmMain : public QWidget, public TSluzbyOkna {
   bool ZpracujKlavesu(QKeyEvent* e);
   bool KlavesaDomovskeStranky(QKeyEvent* e);
   const TStrankaOkna* StrankaNaObrazovce() const;
+  void SrovnejVrstvy();
 
   TStav stav_;
   std::unique_ptr<THodiny> hodiny_;
@@ -128,6 +129,9 @@ class TfrmMain : public QWidget, public TSluzbyOkna {
   std::vector<TStrankaOkna> stranky_;
   TZasobnikPanelu panely_;
   int blokujiciUlohy_ = 0;
+  // The full-window layers from bottom to top; whoever raises one, the order is put back.
+  std::vector<QWidget*> vrstvy_;
+  bool srovnavamVrstvy_ = false;
   bool formShowProbehl_ = false;
 };
 

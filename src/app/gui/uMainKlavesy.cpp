@@ -1,6 +1,7 @@
 // The keyboard and the mouse's Back button: the panel stack first, then the page on show.
 #include <QApplication>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "app/gui/DomovskaStranka.h"
 #include "app/gui/uMain.h"
@@ -12,6 +13,10 @@ bool TfrmMain::eventFilter(QObject* o, QEvent* e) {
   if (!w || w->window() != this) return false;
   switch (e->type()) {
     case QEvent::KeyPress: return ZpracujKlavesu(static_cast<QKeyEvent*>(e));
+    case QEvent::ZOrderChange:
+      // A panel raised by its owner must not climb over a layer that belongs above it.
+      if (std::find(vrstvy_.begin(), vrstvy_.end(), w) != vrstvy_.end()) SrovnejVrstvy();
+      return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       // A click queued behind the one that started a job must not start it again.

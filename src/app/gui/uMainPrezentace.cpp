@@ -2,7 +2,9 @@
 // warning box.
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QProgressBar>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "app/gui/DomovskaStranka.h"
 #include "app/gui/Panely.h"
@@ -82,7 +84,12 @@ void TfrmMain::UkazPostup(const QString& text, int celkem) {
 }
 
 void TfrmMain::PosunPostup(int hotovo, int celkem) {
-  rctNacitaniOtazek->pbNacitaniOtazek->setValue(hotovo);
+  // A value beyond the maximum is ignored by the bar, which then stays empty while the counter
+  // runs (a header that counts fewer questions than the group holds).
+  QProgressBar* pb = rctNacitaniOtazek->pbNacitaniOtazek;
+  const int maximum = std::max({1, celkem, hotovo});
+  if (pb->maximum() != maximum) pb->setRange(0, maximum);
+  pb->setValue(hotovo);
   rctNacitaniOtazek->lblPocetNactenychOtazek->setText(
       QString::number(hotovo) + QStringLiteral(" / ") + QString::number(celkem));
 }
@@ -107,12 +114,20 @@ void TfrmMain::SkryjInfoPanel() {
 
 void TfrmMain::ZobrazVarovani(const QString& nadpis, const QString& text) {
   layWarning->show();
+  layWarning->btnWarningOK->setFocus(Qt::OtherFocusReason);
   layWarning->lblWarningNadpis->setText(nadpis);
   layWarning->lblWarningText->setText(text);
 }
 
 void TfrmMain::SkryjVarovani() {
   layWarning->hide();
+}
+
+void TfrmMain::SrovnejVrstvy() {
+  if (srovnavamVrstvy_) return;  // each raise below reports itself again
+  srovnavamVrstvy_ = true;
+  for (QWidget* w : vrstvy_) w->raise();
+  srovnavamVrstvy_ = false;
 }
 
 void TfrmMain::btnWarningOKClick() {

@@ -139,9 +139,12 @@ void TListOtazky::Vytvor() {
   lo->setSpacing(0);
   const int pismo = sluzby_->VelikostPisma();
   nadpis_ = VytvorPopisek(obsah, QString(), QString(), pismo, true);
-  nadpis_->setContentsMargins(0, 20, 0, 20);
   nadpis_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The heading's 20 above and below as spacing: a label is a frame, and a frame puts its own
+  // margins back whenever its parent or style changes.
+  lo->addSpacing(20);
   lo->addWidget(nadpis_);
+  lo->addSpacing(20);
   obrazek_ = new TObrazekOtazky(obsah, QImage());
   connect(obrazek_, &TObrazekOtazky::klik, this, [this] { sluzby_->KlikObrazek(); });
   mezery_[0] = new QSpacerItem(0, 5, QSizePolicy::Minimum, QSizePolicy::Fixed);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSet>
 #include <random>
 
 #include "course/ChybneOdpovedi.h"
@@ -109,21 +110,33 @@ void TCteniOtazekThread::Execute() {
 
   const QString adresar = fAdresarAplikace + fAdresar;
   TOtazkySkupiny r = NactiOtazkySkupiny(adresar, fVybranaSkupina, fNacistChybneOtazky);
-  if (!r.Upozorneni.isEmpty()) Synchronize([&] { sluzby_.ZobrazToast(r.Upozorneni, true); });
-  // A picture that exists but cannot be decoded fails the read; a missing one shows nothing.
+  // A picture that exists but cannot be decoded is no reason to lose the group: its page shows
+  // without it, as with a missing one, and the toast names the file.
+  QStringList vadne;
+  QSet<QString> bezObrazku;
   if (r.Uspech) {
     for (const TOtazkaVSouboru& q : r.Otazky) {
       if (q.CisloObrazku != 1) continue;
       const QString cesta = CestaObrazku(adresar, q.Cislo);
       if (cesta.isEmpty() || !QFileInfo::exists(cesta)) continue;
       QImageReader ctecka(cesta);
-      if (!ctecka.canRead()) {
-        r.Uspech = false;
-        r.Chyba = QString::fromUtf8("Obrázek %1 nelze načíst.").arg(cesta);
-        break;
-      }
+      if (ctecka.canRead()) continue;
+      vadne << QFileInfo(cesta).fileName();
+      bezObrazku.insert(q.Cislo);
     }
   }
+  QStringList upozorneni;
+  if (!r.Upozorneni.isEmpty()) upozorneni << r.Upozorneni;
+  if (vadne.size() == 1)
+    upozorneni << QString::fromUtf8("Obrázek „%1“ nelze načíst, otázka se zobrazí bez něj.")
+                      .arg(vadne.front());
+  else if (vadne.size() > 1)
+    upozorneni << QString::fromUtf8("Obrázky nelze načíst (%1), otázky se zobrazí bez nich.")
+                      .arg(vadne.size() > 5
+                               ? vadne.mid(0, 5).join(QStringLiteral(", ")) + QStringLiteral(", …")
+                               : vadne.join(QStringLiteral(", ")));
+  if (!upozorneni.isEmpty())
+    Synchronize([&] { sluzby_.ZobrazToast(upozorneni.join(QLatin1Char('\n')), true); });
 
   TVyukaStranka* s = kurz_.tbiOtazky;
   int hotovo = 0;
@@ -134,7 +147,8 @@ void TCteniOtazekThread::Execute() {
     davka.reserve(std::min(r.Otazky.size() - zacatek, krok));
     for (size_t i = zacatek; i < std::min(r.Otazky.size(), zacatek + krok); ++i) {
       const TOtazkaVSouboru& q = r.Otazky[i];
-      davka.push_back(VytvorOtazku(fVybranaSkupina, q.Cislo, q.Popis, q.CisloObrazku, q.Odpovedi,
+      const int obrazek = bezObrazku.contains(q.Cislo) ? 0 : q.CisloObrazku;
+      davka.push_back(VytvorOtazku(fVybranaSkupina, q.Cislo, q.Popis, obrazek, q.Odpovedi,
                                    fNacistChybneOtazky, nahoda));
     }
     hotovo += int(davka.size());
@@ -184,13 +198,14 @@ void TUlozeniChybnychOdpovediThread::Execute() {
     for (const TOtazka& q : n)
       if (q.ChybnaOdpoved) chybne.push_back(q.Cislo);
     cesta = AdresarVybranehoKurzu(stav_) + stav_.SouborChybnychOdpovedi + QStringLiteral(".xml");
-    sluzby_.PosunPostup(pocet, pocet);
   });
 
   QString chyba, upozorneni;
   const bool ulozeno = UlozChybneOdpovedi(cesta, skupina, chybne, &chyba, &upozorneni);
 
+  // The counter tells what is done: n / n only once the file is written.
   Synchronize([&] {
+    if (ulozeno) sluzby_.PosunPostup(pocet, pocet);
     TSkupinyOtazek& sk = stav_.SkupinyOtazek;
     if (ulozeno && skupina >= 0 && skupina < int(sk.size()))
       sk[size_t(skupina)].PocetChyb = int(chybne.size());

@@ -30,7 +30,7 @@ struct TPanelOkna {
   std::function<void()> Zpet;
   // A job runs behind the panel: no key, click or back step may reach the window.
   bool Blokuje = false;
-  // The panel owns every key, Escape included, before anything else sees it (the warning box).
+  // The panel owns every key, Escape included, before anything else sees it (the dialogs).
   bool PrvniNaKlavesy = false;
   // Keys while the panel is on show; returns whether the key was taken. Empty: the panel lets
   // keys through to the page (the toast).
@@ -39,6 +39,20 @@ struct TPanelOkna {
 
 // The window's panels, registered once each in the order in which the back step tries them.
 // The back step, the keyboard and the blocking test all read this one list.
+// The keyboard of a dialog panel: Escape cancels, Enter presses the focused button (the default
+// one when focus is elsewhere), Tab and Backtab move between the buttons. Every key is taken,
+// so none reaches the page behind the dialog.
+struct TDialogKlavesy {
+  std::vector<QWidget*> Tlacitka;  // in Tab order
+  int Vychozi = 0;
+  std::function<void(int)> Stisk;  // index into Tlacitka
+  std::function<void()> Zrusit;
+
+  bool operator()(QKeyEvent* e) const;
+  // Puts focus on the default button; called when the dialog comes on show.
+  void Zamer() const;
+};
+
 class TZasobnikPanelu {
  public:
   void Pridej(TPanelOkna panel);
@@ -47,7 +61,8 @@ class TZasobnikPanelu {
   bool ZpetnyKrok() const;
   // A job's panel is on show.
   bool Blokuje() const;
-  // Keys of the panels that own the keyboard before everything else.
+  // Keys of the topmost panel that owns the keyboard before everything else; false when none
+  // is on show or a job's panel lies above it.
   bool KlavesaPredem(QKeyEvent* e) const;
   // Keys of the panels on show, in the list's order.
   bool Klavesa(QKeyEvent* e) const;

@@ -75,11 +75,20 @@ void TTestOvladac::RegistrujPanely() {
   p.Panel = rctMsgBox;
   p.Poradi = TPoradiPanelu::rctMsgBox;
   p.Zpet = [this] { btnMsgPokracovatTestClick(); };  // the test goes on
+  // A dialog: it owns the keyboard. Going on is the default and the cancel, so that no
+  // stray key ends the test.
+  p.PrvniNaKlavesy = true;
+  klavesyMsgBox_.Tlacitka = {rctMsgBox->btnMsgUkoncitTest, rctMsgBox->btnMsgPokracovatTest};
+  klavesyMsgBox_.Vychozi = 1;
+  klavesyMsgBox_.Stisk = [this](int i) {
+    if (i == 0) return btnMsgUkoncitTestClick();
+    btnMsgPokracovatTestClick();
+  };
+  klavesyMsgBox_.Zrusit = [this] { btnMsgPokracovatTestClick(); };
   p.Klavesy = [this](QKeyEvent* e) {
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (e->key() == Qt::Key_U) btnMsgUkoncitTestClick();
-    if (e->key() == Qt::Key_P || enter) btnMsgPokracovatTestClick();
-    return true;
+    if (e->key() == Qt::Key_U) return btnMsgUkoncitTestClick(), true;
+    if (e->key() == Qt::Key_P) return btnMsgPokracovatTestClick(), true;
+    return klavesyMsgBox_(e);
   };
   sluzby_.PridejPanel(p);
 }
@@ -221,6 +230,7 @@ void TTestOvladac::btnUkoncitTestClick() {
   if (!VsechnyZodpovezeny(stav_.NacteneOtazky)) {
     rctMsgBox->show();
     rctMsgBox->raise();
+    klavesyMsgBox_.Zamer();
     return;
   }
   SpustVyhodnoceni();

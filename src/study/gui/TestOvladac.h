@@ -75,6 +75,7 @@ class TTestOvladac : public QObject {
 
   TSluzbyOkna& sluzby_;
   TStav& stav_;
+  TDialogKlavesy klavesyMsgBox_;
 };
 
 }  // namespace kvizel

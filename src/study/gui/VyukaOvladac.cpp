@@ -40,13 +40,20 @@ void TVyukaOvladac::RegistrujPanely() {
           [this] { VyberRozsahuOtazek(1); });
   connect(rctRozsahVyuky->btnOpakovaniVsechnyOtazky, &TZaoblenyPanel::klik, this,
           [this] { VyberRozsahuOtazek(0); });
-  // The choice takes no part in the back step: it acts on the page beneath.
+  // A dialog: it owns the keyboard, and Escape or the window's close request cancel it. Acting
+  // on the page beneath would leave the choice on show over another page.
   TPanelOkna rozsah;
   rozsah.Panel = rctRozsahVyuky;
+  rozsah.PrvniNaKlavesy = true;
+  rozsah.Zpet = [this] { rctRozsahVyuky->hide(); };
+  klavesyRozsahu_.Tlacitka = {rctRozsahVyuky->btnOpakovaniChybneOtazky,
+                              rctRozsahVyuky->btnOpakovaniVsechnyOtazky};
+  klavesyRozsahu_.Stisk = [this](int i) { VyberRozsahuOtazek(i == 0 ? 1 : 0); };
+  klavesyRozsahu_.Zrusit = [this] { rctRozsahVyuky->hide(); };
   rozsah.Klavesy = [this](QKeyEvent* e) {
     if (e->key() == Qt::Key_1) VyberRozsahuOtazek(1);
     if (e->key() == Qt::Key_2) VyberRozsahuOtazek(0);
-    return true;
+    return klavesyRozsahu_(e);
   };
   sluzby_.PridejPanel(rozsah);
 }
@@ -70,6 +77,7 @@ void TVyukaOvladac::btnZahajeniVyukyClick() {
       QString::fromUtf8("Při výuce byly zjištěny nesprávné odpovědi (celkem %1).").arg(n));
   rctRozsahVyuky->show();
   rctRozsahVyuky->raise();
+  klavesyRozsahu_.Zamer();
 }
 
 void TVyukaOvladac::VyberRozsahuOtazek(int tag) {

@@ -39,6 +39,7 @@ class TVyukaOvladac : public QObject {
   TSluzbyOkna& sluzby_;
   TStav& stav_;
   TKurzOvladac& kurz_;
+  TDialogKlavesy klavesyRozsahu_;
 };
 
 }  // namespace kvizel
