@@ -242,11 +242,13 @@ TEST_F(Kurz, ChybnaOtazkaIObrazekVratiNaSkupiny) {
   EXPECT_TRUE(o.Stav().NacteneOtazky.empty());
   o.SkryjVarovani();
 
-  // A picture file that is no picture.
+  // A picture file that is no picture: the question shows without it and a toast names it.
   ZapisSoubor(QStringLiteral("kt/3.jpg"), "to není obrázek");
   ZahajVyuku(0);
-  EXPECT_EQ(Stranka(), QStringLiteral("tbiVyberSkupiny"));
-  EXPECT_TRUE(o.layWarning->lblWarningText->text().contains(QStringLiteral("3.jpg")));
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
+  EXPECT_FALSE(o.layWarning->isVisible());
+  EXPECT_TRUE(o.layToast->lblToast->text().contains(QStringLiteral("3.jpg")))
+      << o.layToast->lblToast->text().toStdString();
 }
 
 TEST_F(Kurz, JinyKurzNahradiRadky) {

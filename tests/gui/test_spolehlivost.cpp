@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QScreen>
 #include <stdexcept>
 
@@ -104,6 +105,28 @@ TEST_F(Spolehlivost, OknoMimoObrazovkuSeVratiNaNi) {
     CekejNaKlid();
     okno.reset();
   }
+}
+
+// A word of 80 letters wraps inside the page: heading and answers keep to the window's width.
+TEST_F(Spolehlivost, DlouheSlovoSeZalomiVeStrance) {
+  const QByteArray slovo(80, 'W');
+  QByteArray kurz = SestavKurz({{2}});
+  kurz.replace("popis=\"Otázka číslo 1\"", "popis=\"Kód " + slovo + " platí\"");
+  kurz.replace("popis=\"Špatně A 1\"", "popis=\"" + slovo + "\"");
+  ZapisSoubor(QStringLiteral("kt/otazky.xml"), kurz);
+  VyberKurz(0);
+  TfrmMain& o = Spust();
+  ZahajVyuku(0);
+  ASSERT_EQ(Stranka(), QStringLiteral("tbiOtazky"));
+  for (const char* jmeno : {"lblOtazka0", "lblOdpoved0_0", "lblOdpoved0_1", "lblOdpoved0_2"}) {
+    QWidget* w = Najdi(QString::fromLatin1(jmeno));
+    ASSERT_NE(w, nullptr);
+    const QRect vOkne(w->mapTo(okno.get(), QPoint(0, 0)), w->size());
+    EXPECT_LE(vOkne.right(), o.width()) << jmeno;
+  }
+  const QString text = Najdi<QLabel>(QStringLiteral("lblOtazka0"))->text();
+  EXPECT_EQ(text.count(QChar(0x200B)), 6);  // 80 letters in pieces of 12
+  EXPECT_TRUE(text.startsWith(QStringLiteral("1: Kód WWWW")));
 }
 
 }  // namespace kvizel::test

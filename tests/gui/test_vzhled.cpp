@@ -75,8 +75,9 @@ class Vzhled : public OknoTest, public ::testing::WithParamInterface<TVelikost> 
     // The content sits in a column of readable width; the bars stay full width.
     for (QWidget* s : stranka->findChildren<QWidget*>(QStringLiteral("laySloupec"))) {
       if (!s->isVisible()) continue;
-      for (QWidget* obsah : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      for (QWidget* obsah : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         EXPECT_LE(obsah->width(), SirkaSloupce) << obsah->objectName().toStdString();
+      }
     }
     for (QWidget* w : stranka->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       auto* lista = qobject_cast<TZaoblenyPanel*>(w);

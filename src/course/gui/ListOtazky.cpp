@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "course/CteniKurzu.h"
+#include "platform/Zalamovani.h"
 #include "platform/gui/TZaoblenyPanel.h"
 #include "platform/gui/Vzhled.h"
 
@@ -96,14 +97,18 @@ void TListOtazky::Postav() {
   vsb_->setObjectName(QStringLiteral("vsbOtazka") + k);
   nadpis_->setObjectName(QStringLiteral("lblOtazka") + k);
   NastavPismo(nadpis_, pismo, true);
-  nadpis_->setText(sluzby_->SCislem ? q->Cislo + QStringLiteral(": ") + q->Popis : q->Popis);
+  nadpis_->setText(
+      ZalomitelnyText(sluzby_->SCislem ? q->Cislo + QStringLiteral(": ") + q->Popis : q->Popis));
 
   const QString cesta = q->CisloObrazku == 1 ? sluzby_->CestaObrazku(*q) : QString();
-  obrazek_->setObjectName(cesta.isEmpty() ? QString() : QStringLiteral("imgOtazka") + k);
   obrazek_->setFixedHeight(VyskaPruhu(height()));
-  obrazek_->setObrazek(cesta.isEmpty() ? QImage() : NactiNahled(cesta, obrazek_->height()));
-  obrazek_->setVisible(!cesta.isEmpty());
-  for (QSpacerItem* m : mezery_) m->changeSize(0, cesta.isEmpty() ? 0 : 5);
+  // A file that decodes to nothing is no picture: the strip goes, as for a missing one.
+  QImage obrazek = cesta.isEmpty() ? QImage() : NactiNahled(cesta, obrazek_->height());
+  const bool maObrazek = !obrazek.isNull();
+  obrazek_->setObjectName(maObrazek ? QStringLiteral("imgOtazka") + k : QString());
+  obrazek_->setVisible(maObrazek);
+  obrazek_->setObrazek(std::move(obrazek));
+  for (QSpacerItem* m : mezery_) m->changeSize(0, maObrazek ? 5 : 0);
   obrazek_->parentWidget()->layout()->invalidate();
 
   for (size_t pozice = 0; pozice < 3; ++pozice) {
@@ -111,14 +116,15 @@ void TListOtazky::Postav() {
     const QString kp = k + QLatin1Char('_') + QString::number(pozice);
     TZaoblenyPanel* box = boxy_[pozice];
     box->setObjectName(QStringLiteral("rctOdpoved") + kp);
-    qreal vyska = sluzby_->VyskaTextu(o.Popis) + 32;
+    const QString text = ZalomitelnyText(o.Popis);
+    qreal vyska = sluzby_->VyskaTextu(text) + 32;
     if (o.Popis.size() > 255) vyska += 20;
     box->setFixedHeight(std::max(50, qRound(vyska)));
     pismena_[pozice]->setObjectName(QStringLiteral("lblPismeno") + kp);
     NastavPismo(pismena_[pozice], pismo, true);
     odpovedi_[pozice]->setObjectName(QStringLiteral("lblOdpoved") + kp);
     NastavPismo(odpovedi_[pozice], pismo, false);
-    odpovedi_[pozice]->setText(o.Popis);
+    odpovedi_[pozice]->setText(text);
     o.Ramecek = box;
     o.Popisek = odpovedi_[pozice];
   }

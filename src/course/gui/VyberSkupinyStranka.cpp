@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "platform/gui/HorniLista.h"
+#include "platform/Zalamovani.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
@@ -71,8 +72,8 @@ TZaoblenyPanel* TVyberSkupinyStranka::PridejRadek(int id, const QString& popis, 
   box->setMinimumHeight(std::max(50, qRound(vyskaTextu + 5 + 5)));
   auto* l = new QHBoxLayout(box);
   l->setContentsMargins(10, 5, 10, 5);
-  QLabel* t = VytvorPopisek(box, QStringLiteral("lblSkupina") + QString::number(id), popis,
-                            velikostPisma, true);
+  QLabel* t = VytvorPopisek(box, QStringLiteral("lblSkupina") + QString::number(id),
+                            ZalomitelnyText(popis), velikostPisma, true);
   NastavBarvuTextu(t, barvy::Black);
   SledujPismo(t);
   t->setAttribute(Qt::WA_TransparentForMouseEvents);
