@@ -102,9 +102,12 @@ TDomovskaStranka::TDomovskaStranka(QWidget* rodic) : QWidget(rodic) {
   NastavPismo(lblNazevAplikace, 20, true);
   NastavBarvuTextu(lblNazevAplikace, barvy::White);
   static_cast<TZkracenyPopisek*>(lblNazevAplikace)->setStin(QColor(0, 0, 0, 110));
+  btnPrehled =
+      VytvorTlacitkoIkona(rctMain, QStringLiteral("btnPrehled"), QStringLiteral("uspesnost"), 48,
+                          QString::fromUtf8("Přehled (H)"));
   lista->addWidget(btnMenu);
   lista->addWidget(lblNazevAplikace, 1);
-  lista->addSpacing(48);
+  lista->addWidget(btnPrehled);
   l->addWidget(rctMain);
 
   vsbUvod = new QScrollArea(this);

@@ -42,6 +42,7 @@ class TDomovskaStranka : public QWidget {
   TZaoblenyPanel* rctMain = nullptr;
   QLabel* lblNazevAplikace = nullptr;
   QToolButton* btnMenu = nullptr;
+  QToolButton* btnPrehled = nullptr;  // the overview (H)
   QScrollArea* vsbUvod = nullptr;
   QLabel* lblPopisAplikace = nullptr;
   QLabel* lblTest = nullptr;

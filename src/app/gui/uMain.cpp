@@ -34,6 +34,7 @@
 #include "study/VysledekTestu.h"
 #include "study/gui/InformaceTestStranka.h"
 #include "study/gui/MsgBoxPanel.h"
+#include "study/gui/PrehledOvladac.h"
 #include "study/gui/RozsahVyukyPanel.h"
 #include "study/gui/TFotoOtazka.h"
 #include "study/gui/TestOvladac.h"
@@ -95,6 +96,7 @@ void TfrmMain::FormCreate() {
   prilohy_ = std::make_unique<TPrilohyOvladac>(*this, stav_);
   ramecky_ = std::make_unique<TRamecky>(*this);
   sluzba_ = std::make_unique<TSluzbaOvladac>(*this, stav_);
+  prehled_ = std::make_unique<TPrehledOvladac>(*this, stav_, *kurz_, *vyuka_, *test_);
   VytvorStranky();
   VytvorPanely();
 
@@ -137,15 +139,16 @@ void TfrmMain::VytvorStranky() {
   domov.Stranka = tbiMain;
   domov.Zpet = [this] { PravidloUkonceni(); };
   domov.Klavesy = [this](QKeyEvent* e) { return KlavesaDomovskeStranky(e); };
+  domov.PriZobrazeni = [this] { prehled_->DomovZobrazen(); };
   TStrankaOkna testovaci;
   testovaci.Stranka = ramecky_->tbiTestovaciZalozka;
 
   // The page control's order: the next and previous page actions follow it.
   stranky_ = {domov,
-              kurz_->StrankaSkupin(),
+              prehled_->ObalStrankuSkupin(kurz_->StrankaSkupin()),
               vyuka_->StrankaVyuky(),
               test_->StrankaInformaci(),
-              test_->StrankaTestu(),
+              prehled_->ObalStrankuTestu(test_->StrankaTestu()),
               test_->StrankaVyhodnoceni(),
               prilohy_->StrankaNavodu(),
               nastaveni_->StrankaNastaveni(),
@@ -153,7 +156,8 @@ void TfrmMain::VytvorStranky() {
               prilohy_->StrankaPrilohy(),
               testovaci,
               sluzba_->StrankaVyberuKurzu(),
-              test_->StrankaFoto()};
+              test_->StrankaFoto(),
+              prehled_->StrankaPrehledu()};
   for (const TStrankaOkna& s : stranky_) tbcMain->addWidget(s.Stranka);
   connect(tbcMain, &QStackedWidget::currentChanged, this, [this] {
     if (const TStrankaOkna* s = StrankaNaObrazovce(); s && s->PriZobrazeni) s->PriZobrazeni();
@@ -164,6 +168,7 @@ void TfrmMain::VytvorPanely() {
   kurz_->RegistrujPanely();
   vyuka_->RegistrujPanely();
   test_->RegistrujPanely();
+  prehled_->RegistrujPanely();
   nastaveni_->RegistrujPanely();
   sluzba_->VytvorPanelAktualizace();
   sluzba_->VytvorPanelyNovinek();
@@ -214,6 +219,7 @@ void TfrmMain::VytvorPanely() {
 void TfrmMain::PropojDomovskouStranku() {
   connect(tbiMain->btnMenu, &QToolButton::clicked, this,
           [this] { PrejdiNa(nastaveni_->tbiNastaveni); });
+  connect(tbiMain->btnPrehled, &QToolButton::clicked, this, [this] { prehled_->OtevriPrehled(); });
   connect(tbiMain->layUvodVyuka, &TDlazdice::klik, this, &TfrmMain::layVyukaClick);
   connect(tbiMain->layUvodTest, &TDlazdice::klik, this, &TfrmMain::layTestClick);
   connect(tbiMain->layUvodPrilohy, &TDlazdice::klik, this, &TfrmMain::layUvodPrilohyClick);

@@ -18,6 +18,7 @@ class TInfoPanel;
 class TKurzOvladac;
 class TNacitaniPanel;
 class TNastaveniOvladac;
+class TPrehledOvladac;
 class TPrilohyOvladac;
 class TRamecky;
 class TSluzbaOvladac;
@@ -44,6 +45,7 @@ class TfrmMain : public QWidget, public TSluzbyOkna {
   TPrilohyOvladac& Prilohy() { return *prilohy_; }
   TRamecky& Ramecky() { return *ramecky_; }
   TSluzbaOvladac& Sluzba() { return *sluzba_; }
+  TPrehledOvladac& Prehled() { return *prehled_; }
 
   // Start-up, navigation, exit.
   void FormShow();
@@ -126,6 +128,7 @@ class TfrmMain : public QWidget, public TSluzbyOkna {
   std::unique_ptr<TPrilohyOvladac> prilohy_;
   std::unique_ptr<TRamecky> ramecky_;
   std::unique_ptr<TSluzbaOvladac> sluzba_;
+  std::unique_ptr<TPrehledOvladac> prehled_;
   std::vector<TStrankaOkna> stranky_;
   TZasobnikPanelu panely_;
   int blokujiciUlohy_ = 0;

@@ -5,6 +5,7 @@
 
 #include "app/gui/DomovskaStranka.h"
 #include "app/gui/uMain.h"
+#include "study/gui/PrehledOvladac.h"
 
 namespace kvizel {
 
@@ -59,6 +60,10 @@ bool TfrmMain::ZpracujKlavesu(QKeyEvent* e) {
 
 bool TfrmMain::KlavesaDomovskeStranky(QKeyEvent* e) {
   if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  if (e->key() == Qt::Key_H) {
+    prehled_->OtevriPrehled();
+    return true;
+  }
   TDlazdice* d = nullptr;
   switch (e->key()) {
     case Qt::Key_V: d = tbiMain->layUvodVyuka; break;

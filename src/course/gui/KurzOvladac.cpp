@@ -146,6 +146,7 @@ void TKurzOvladac::SpustVymazOtazek() {
   vymaz->setHotovo([this] {
     tbiOtazky->btnZpetNaSkupiny->setEnabled(true);
     sluzby_.actPrevTab();
+    Q_EMIT vyukaUkoncena();
   });
   sluzby_.SpustUlohu(vymaz);
 }

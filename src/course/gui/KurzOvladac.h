@@ -51,6 +51,8 @@ class TKurzOvladac : public QObject {
   void hlavickaNactena(const QString& nadpis, const QString& verze);
   // The group list is ready (or could not be read): learning and the test may start.
   void skupinyNacteny(bool uspech);
+  // A learning run has ended: its pages are gone and the group screen is on show.
+  void vyukaUkoncena();
 
  private:
   bool KlavesaSkupin(QKeyEvent* e);

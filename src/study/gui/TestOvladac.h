@@ -63,7 +63,8 @@ class TTestOvladac : public QObject {
   void PrehrajPotlesk(bool ukazka);
 
  Q_SIGNALS:
-  void testSkoncil();  // the test's pages are removed; the shell goes home
+  void testSkoncil();     // the test's pages are removed; the shell goes home
+  void testVyhodnocen();  // a finished test's results are on show (Vysledek holds them)
 
  private:
   friend class TGenerovaniTestuThread;

@@ -129,6 +129,7 @@ void TVyhodnoceniTestuThread::Execute() {
       sluzby_.SpustUlohu(potlesk, false);
     }
     sluzby_.PrejdiNa(test_.tbiVyhodnoceni);
+    Q_EMIT test_.testVyhodnocen();
   });
 }
 

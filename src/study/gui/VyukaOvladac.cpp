@@ -117,6 +117,7 @@ void TVyukaOvladac::btnZpetNaSkupinyClick() {
     return;
   }
   zpet->setEnabled(false);
+  if (PriUkonceni && PriUkonceni()) return;
   kurz_.UkonciVyuku();
 }
 

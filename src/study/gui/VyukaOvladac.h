@@ -23,6 +23,9 @@ class TVyukaOvladac : public QObject {
   TRozsahVyukyPanel* rctRozsahVyuky = nullptr;
   // Opens the picture of question k of the learning page in the viewer; the shell connects it.
   std::function<void(QWidget* odkud, int k)> OtevriObrazek;
+  // Runs when a learning run is left, before its answers are stored; returns true when it has
+  // taken over the ending (a run of our own that stores differently).
+  std::function<bool()> PriUkonceni;
 
   TStrankaOkna StrankaVyuky();
   void RegistrujPanely();
