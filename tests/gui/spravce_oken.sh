@@ -33,4 +33,9 @@ for _ in $(seq 600); do
 done
 [ "$pripraveno" = 1 ] || exit 77
 
-DISPLAY=$displej QT_QPA_PLATFORM=xcb "$binarka" --gtest_filter="$filtr"
+# The system's libxkbcommon-x11 reads past a string's end in strndup while Qt connects to X;
+# under the sanitizer run only that strict check is relaxed for this X11 test.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"; fi
+# The private display has no session bus: say so, rather than let D-Bus try to start one.
+DISPLAY=$displej QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+  "$binarka" --gtest_filter="$filtr"
