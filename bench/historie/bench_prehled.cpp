@@ -41,6 +41,16 @@ void BM_OtevriPrehled(benchmark::State& state) {
 }
 BENCHMARK(BM_OtevriPrehled)->Unit(benchmark::kMillisecond);
 
+// The part of the above that reads the file.
+void BM_NactiHistorii(benchmark::State& state) {
+  for (auto _ : state) {
+    THistorie h;
+    if (NactiHistorii(Cesta, h) != TStavHistorie::Nacteno) state.SkipWithError("historie selhala");
+    benchmark::DoNotOptimize(h);
+  }
+}
+BENCHMARK(BM_NactiHistorii)->Unit(benchmark::kMillisecond);
+
 void BM_ZobrazVyhodnoceni(benchmark::State& state) {
   TVyhodnoceniStranka stranka;
   stranka.show();

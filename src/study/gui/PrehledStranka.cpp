@@ -3,9 +3,11 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "platform/gui/HorniLista.h"
 #include "platform/gui/TZaoblenyPanel.h"
+#include "platform/gui/TZkracenyPopisek.h"
 #include "platform/gui/Vzhled.h"
 #include "study/Hodnoceni.h"
 
@@ -191,7 +193,9 @@ void TPrehledStranka::Zobraz(const THistorie& historie, const std::vector<TStavS
   lblTestyPrazdne->setVisible(historie.Testy.empty());
 
   VyprazdniRozlozeni(radkyTestu_);
-  for (int i = int(historie.Testy.size()) - 1; i >= 0; --i) {
+  // The list shows what the chart shows; older tests stay stored and count nowhere else.
+  const int od = std::max(0, int(historie.Testy.size()) - TestuVGrafu);
+  for (int i = int(historie.Testy.size()) - 1; i >= od; --i) {
     const TVysledekTestu& v = historie.Testy[size_t(i)].Vysledek;
     auto* radek = new TZaoblenyPanel(layTesty, barvy::White);
     radek->setObjectName(QStringLiteral("btnTest%1").arg(i));
@@ -227,19 +231,24 @@ void TPrehledStranka::Zobraz(const THistorie& historie, const std::vector<TStavS
     auto* rl = new QVBoxLayout(radek);
     rl->setContentsMargins(0, 4, 0, 4);
     rl->setSpacing(3);
-    rl->addWidget(VytvorPopisek(radek, QStringLiteral("lblSkupinaPrehledu%1").arg(s.Skupina),
-                                s.Popis, 15, true));
+    // One line each, shortened with an ellipsis: fifty wrapped labels would cost more to lay
+    // out than the rest of the screen together.
+    auto* nazev = new TZkracenyPopisek(s.Popis, radek);
+    nazev->setObjectName(QStringLiteral("lblSkupinaPrehledu%1").arg(s.Skupina));
+    NastavPismo(nazev, 15, true);
+    rl->addWidget(nazev);
     auto* pruh = new TPruhSkupiny(radek, s.PodilZodpovezenych, s.PodilSpravnych);
     pruh->setObjectName(QStringLiteral("pbSkupina%1").arg(s.Skupina));
     rl->addWidget(pruh);
-    QLabel* cisla = VytvorPopisek(
-        radek, QStringLiteral("lblSkupinaCisla%1").arg(s.Skupina),
+    auto* cisla = new TZkracenyPopisek(
         QString::fromUtf8("Zodpovězeno %1, správně %2 z %3 otázek · chybných uloženo: %4")
             .arg(s.Zodpovezeno)
             .arg(s.Spravne)
             .arg(s.PocetOtazek)
             .arg(s.Chybnych),
-        13);
+        radek);
+    cisla->setObjectName(QStringLiteral("lblSkupinaCisla%1").arg(s.Skupina));
+    NastavPismo(cisla, 13);
     NastavBarvuTextu(cisla, 0xFF607D8B);
     rl->addWidget(cisla);
     radkySkupin_->addWidget(radek);
