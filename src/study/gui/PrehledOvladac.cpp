@@ -96,7 +96,7 @@ TPrehledOvladac::TPrehledOvladac(TSluzbyOkna& sluzby, TStav& stav, TKurzOvladac&
   // The group screen: the search in its header.
   TVyberSkupinyStranka* g = kurz_.tbiVyberSkupiny;
   btnHledat =
-      TlacitkoVHlavicce(g->btnVyberSkupinyZpet, QStringLiteral("btnHledat"), QString::fromUtf8("🔍"),
+      TlacitkoVHlavicce(g->btnVyberSkupinyZpet, QStringLiteral("btnHledat"), QString::fromUtf8("⌕"),
                         QString::fromUtf8("Hledat otázku (Ctrl+F, /)"));
   connect(btnHledat, &QToolButton::clicked, this, &TPrehledOvladac::OtevriHledani);
   connect(&kurz_, &TKurzOvladac::skupinyNacteny, this, [this] {
