@@ -81,8 +81,7 @@ void TNastaveniOvladac::NactiNastaveni() {
     case TStavNacteni::NelzeCist:  // left as it is and never overwritten
       sluzby_.ZobrazVarovani(QString::fromUtf8("Nastavení nelze načíst"), zprava);
       break;
-    default:
-      break;
+    default: break;
   }
   const TNastaveni& n = stav_.Nastaveni;
   const QSignalBlocker b1(tbiNastaveni->swOpakovani), b2(tbiNastaveni->swToast),

@@ -38,7 +38,8 @@ qreal TfrmMain::VyskaTextu(const QString& text, bool tucne) {
   f.setPixelSize(stav_.Nastaveni.FontSize);
   f.setBold(tucne);  // a bold text wraps earlier than the measuring label's regular one
   const QFontMetricsF fm(f);
-  const QRectF r = fm.boundingRect(QRectF(0, 0, sirka, 1e6), Qt::TextWordWrap, ZalomitelnyText(text));
+  const QRectF r =
+      fm.boundingRect(QRectF(0, 0, sirka, 1e6), Qt::TextWordWrap, ZalomitelnyText(text));
   m->setText(QString());
   return text.isEmpty() ? fm.height() : r.height();
 }

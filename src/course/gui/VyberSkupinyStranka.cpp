@@ -2,8 +2,8 @@
 
 #include <QScrollBar>
 
-#include "platform/gui/HorniLista.h"
 #include "platform/Zalamovani.h"
+#include "platform/gui/HorniLista.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
