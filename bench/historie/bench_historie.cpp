@@ -4,13 +4,17 @@
 //   (what start-up already pays);
 // - one keystroke's search, beside a plain case-insensitive QString::contains over the same
 //   texts (no accent folding, no ranking);
-// - a history save (200 tests of 30 questions already in the file), beside the wrong-answer
-//   store's save of a group.
+// - a history save (a test, and a learning run, added to 200 stored tests of 30 questions),
+//   beside the wrong-answer store's save of a group, and what handing a test to the history's
+//   writer costs the window's thread.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "SyntetickyKurz.h"
 #include "course/ChybneOdpovedi.h"
@@ -118,43 +122,91 @@ void BM_ContainsBezSkladani(benchmark::State& state) {
 }
 BENCHMARK(BM_ContainsBezSkladani)->Unit(benchmark::kMicrosecond);
 
-void BM_UlozHistorii(benchmark::State& state) {
+double Ms(const std::chrono::steady_clock::duration& d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double CpuVlaknaMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Times one call: wall and this thread's CPU, added to the two sums.
+template <typename F>
+bool Zmer(F&& f, double& stena, double& cpu) {
+  const double c0 = CpuVlaknaMs();
+  const auto t0 = std::chrono::steady_clock::now();
+  const bool ok = f();
+  stena += Ms(std::chrono::steady_clock::now() - t0);
+  cpu += CpuVlaknaMs() - c0;
+  return ok;
+}
+
+// One test added to a full history (200 tests of 30 questions), and a learning run added to
+// it, beside the wrong-answer store's save of a group: the three alternate in every iteration,
+// in turning order, and each is printed as wall and CPU time. "predani" is what the window's
+// thread pays for a finished test: the record built from the test's questions and handed to
+// the writer's thread (which then saves it, waited for outside the measurement).
+void BM_UlozeniHistorie(benchmark::State& state) {
   const QString cesta = Adresar + QStringLiteral("historie.xml");
+  const QString chyby = Adresar + QStringLiteral("otazky_err.xml");
   QFile::remove(cesta);
+  QDir(Adresar + QStringLiteral("historie")).removeRecursively();
   for (int i = 0; i < NejvicTestuVHistorii; ++i)
     if (!ZapisTestDoHistorie(cesta, TestProBench(i))) std::abort();
-  int i = NejvicTestuVHistorii;
-  for (auto _ : state) {
-    if (!ZapisVyukuDoHistorie(cesta, i % 50, 30, 20, QDateTime::currentDateTime()))
-      state.SkipWithError("zápis selhal");
-    ++i;
-  }
-}
-BENCHMARK(BM_UlozHistorii)->Unit(benchmark::kMillisecond);
-
-void BM_UlozHistoriiSTestem(benchmark::State& state) {
-  const QString cesta = Adresar + QStringLiteral("historie_t.xml");
-  QFile::remove(cesta);
-  for (int i = 0; i < NejvicTestuVHistorii; ++i)
-    if (!ZapisTestDoHistorie(cesta, TestProBench(i))) std::abort();
-  int i = NejvicTestuVHistorii;
-  const THistorickyTest t = TestProBench(7);
-  for (auto _ : state) {
-    if (!ZapisTestDoHistorie(cesta, t)) state.SkipWithError("zápis selhal");
-    ++i;
-  }
-}
-BENCHMARK(BM_UlozHistoriiSTestem)->Unit(benchmark::kMillisecond);
-
-void BM_UlozChybneOdpovedi(benchmark::State& state) {
-  const QString cesta = Adresar + QStringLiteral("otazky_err.xml");
   std::vector<QString> chybne;
   for (int i = 0; i < 50; ++i) chybne.push_back(QString::number(1000 + i));
-  int i = 0;
-  for (auto _ : state)
-    if (!UlozChybneOdpovedi(cesta, i++ % 10, chybne)) state.SkipWithError("zápis selhal");
+  const THistorickyTest vzor = TestProBench(7);
+  const TNacteneOtazky otazky = OtazkyZHistorie(vzor);
+  TZapisovacHistorie zapisovac;
+  double test = 0, testCpu = 0, vyuka = 0, vyukaCpu = 0, peer = 0, peerCpu = 0, predani = 0,
+         predaniCpu = 0;
+  int i = NejvicTestuVHistorii;
+  for (auto _ : state) {
+    const double pred = test;
+    for (int krok = 0; krok < 3; ++krok) {
+      bool ok = true;
+      switch ((krok + i) % 3) {
+        case 0:
+          ok = Zmer([&] { return ZapisTestDoHistorie(cesta, TestProBench(i)); }, test, testCpu);
+          break;
+        case 1:
+          ok = Zmer(
+              [&] {
+                return ZapisVyukuDoHistorie(cesta, i % 50, 30, 20, QDateTime::currentDateTime());
+              },
+              vyuka, vyukaCpu);
+          break;
+        default:
+          ok = Zmer([&] { return UlozChybneOdpovedi(chyby, i % 10, chybne); }, peer, peerCpu);
+          break;
+      }
+      if (!ok) state.SkipWithError("zápis selhal");
+    }
+    Zmer(
+        [&] {
+          zapisovac.ZapisTest(cesta, TestProHistorii(vzor.Vysledek, otazky));
+          return true;
+        },
+        predani, predaniCpu);
+    zapisovac.Pockej();
+    state.SetIterationTime((test - pred) / 1e3);
+    ++i;
+  }
+  const auto Prumer = [](double ms) {
+    return benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+  };
+  state.counters["test_ms"] = Prumer(test);
+  state.counters["test_cpu_ms"] = Prumer(testCpu);
+  state.counters["vyuka_ms"] = Prumer(vyuka);
+  state.counters["vyuka_cpu_ms"] = Prumer(vyukaCpu);
+  state.counters["chybne_ms"] = Prumer(peer);
+  state.counters["chybne_cpu_ms"] = Prumer(peerCpu);
+  state.counters["predani_ms"] = Prumer(predani);
+  state.counters["predani_cpu_ms"] = Prumer(predaniCpu);
 }
-BENCHMARK(BM_UlozChybneOdpovedi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UlozeniHistorie)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,9 +1,14 @@
 #include "study/Historie.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <set>
 
 #include "platform/SpravaSouboru.h"
 #include "platform/XmlSoubor.h"
@@ -58,6 +63,18 @@ std::optional<THistorickaOtazka> CtiOtazku(pugi::xml_node q) {
   return o;
 }
 
+// The questions of a test, inline in an older index or in their own file.
+bool CtiOtazky(pugi::xml_node t, std::vector<THistorickaOtazka>& otazky) {
+  otazky.clear();
+  for (pugi::xml_node q : t.children("otazka")) {
+    if (int(otazky.size()) >= NejvicOtazekTestu) return false;
+    std::optional<THistorickaOtazka> o = CtiOtazku(q);
+    if (!o) return false;
+    otazky.push_back(std::move(*o));
+  }
+  return true;
+}
+
 std::optional<THistorickyTest> CtiTest(pugi::xml_node t) {
   THistorickyTest h;
   TVysledekTestu& v = h.Vysledek;
@@ -72,16 +89,17 @@ std::optional<THistorickyTest> CtiTest(pugi::xml_node t) {
   v.Konec = DatumAtributu(t, "konec");
   if (!v.Zacatek.isValid()) return std::nullopt;
   if (!v.Konec.isValid()) v.Konec = v.Zacatek;
-  for (pugi::xml_node q : t.children("otazka")) {
-    if (int(h.Otazky.size()) >= NejvicOtazekTestu) return std::nullopt;
-    std::optional<THistorickaOtazka> o = CtiOtazku(q);
-    if (!o) return std::nullopt;
-    h.Otazky.push_back(std::move(*o));
+  if (t.child("otazka") || !t.attribute("soubor")) {
+    if (!CtiOtazky(t, h.Otazky)) return std::nullopt;
+    v.PocetStranek = int(h.Otazky.size());
+  } else {
+    h.Soubor = TextAtributu(t, "soubor");
+    h.OtazkyNacteny = false;
+    v.PocetStranek = CisloVRozsahu(t, "stranek", 0, NejvicOtazekTestu).value_or(*otazek);
   }
   v.NazevKurzu = TextAtributu(t, "nazev");
   v.VerzeOtazek = TextAtributu(t, "verze");
   v.PocetOtazek = *otazek;
-  v.PocetStranek = int(h.Otazky.size());
   v.SpravnychOdpovedi = *spravne;
   v.PozadovanaUspesnost = *pozadovano;
   v.DobaTestu = *doba;
@@ -90,6 +108,71 @@ std::optional<THistorickyTest> CtiTest(pugi::xml_node t) {
   v.Procento = ProcentoTestu(v.SpravnychOdpovedi, v.PocetOtazek);
   v.Prospel = Prospel(v.Procento, v.PozadovanaUspesnost);
   return h;
+}
+
+// A question file's id comes from the index, which anyone can edit: only a plain name is a
+// file of ours, never a path.
+bool PlatneId(const QString& id) {
+  static const QRegularExpression vzor(QStringLiteral("^[0-9A-Za-z_-]{1,64}$"));
+  return vzor.match(id).hasMatch();
+}
+
+QString CestaOtazek(const QString& cesta, const QString& id) {
+  return AdresarOtazekHistorie(cesta) + id + QStringLiteral(".xml");
+}
+
+void PridejOtazky(pugi::xml_node t, const std::vector<THistorickaOtazka>& otazky) {
+  for (const THistorickaOtazka& o : otazky) {
+    pugi::xml_node q = t.append_child("otazka");
+    NastavCislo(q, "skupina", o.Skupina);
+    NastavText(q, "cislo", o.Cislo);
+    NastavText(q, "popis", o.Popis);
+    NastavCislo(q, "vybrano", o.Vybrano);
+    NastavCislo(q, "spravne", o.Spravne);
+    NastavCislo(q, "obrazek", o.Obrazek);
+    NastavCislo(q, "oznaceno", o.Oznacena ? 1 : 0);
+    for (size_t i = 0; i < 3; ++i) {
+      pugi::xml_node a = q.append_child("odpoved");
+      NastavCislo(a, "id", qint64(i));
+      NastavText(a, "popis", o.Odpovedi[i]);
+    }
+  }
+}
+
+// Writes one test's questions to their own file; the start time inside ties the file to its
+// entry in the index.
+bool ZapisOtazky(const QString& cesta, const QString& id, const QDateTime& zacatek,
+                 const std::vector<THistorickaOtazka>& otazky, QString* chyba) {
+  // Only the last level: a course directory that is gone is not made again.
+  const QFileInfo index(cesta);
+  QDir kurz(index.path());
+  if (!kurz.exists() ||
+      (!kurz.exists(index.completeBaseName()) && !kurz.mkdir(index.completeBaseName()))) {
+    if (chyba) *chyba = Text("Adresář %1 nelze vytvořit.").arg(AdresarOtazekHistorie(cesta));
+    return false;
+  }
+  pugi::xml_document doc;
+  PridejDeklaraci(doc);
+  pugi::xml_node t = doc.append_child("test");
+  NastavText(t, "zacatek", TextData(zacatek));
+  PridejOtazky(t, otazky);
+  return UlozXml(doc, CestaOtazek(cesta, id), chyba);
+}
+
+// A new test's file is named by its start, made unique among the files the index names.
+QString NoveId(const QDateTime& zacatek, const std::set<QString>& pouzita) {
+  const QString zaklad = zacatek.isValid() ? zacatek.toString(QStringLiteral("yyyyMMdd-HHmmss"))
+                                           : QStringLiteral("test");
+  QString id = zaklad;
+  for (int n = 2; pouzita.count(id); ++n) id = zaklad + QLatin1Char('-') + QString::number(n);
+  return id;
+}
+
+std::set<QString> PouzitaId(pugi::xml_node koren) {
+  std::set<QString> id;
+  for (pugi::xml_node t : koren.children("test"))
+    if (pugi::xml_attribute a = t.attribute("soubor")) id.insert(QString::fromUtf8(a.value()));
+  return id;
 }
 
 enum class TOtevreni { Nove, Nacteno, NelzeCist };
@@ -129,7 +212,100 @@ TOtevreni OtevriKZapisu(pugi::xml_document& doc, const QString& cesta, QString* 
   return TOtevreni::Nove;
 }
 
+// Files in the questions' directory that the index no longer names: those of dropped tests at
+// once, others (left by a save that a crash interrupted) once they are a minute old, as a save
+// of another running instance may be about to name them.
+void UklidOtazky(const QString& cesta, const std::set<QString>& pouzita,
+                 const std::set<QString>& zahozena) {
+  const QString adresar = AdresarOtazekHistorie(cesta);
+  const QDateTime hranice = QDateTime::currentDateTimeUtc().addSecs(-60);
+  QDirIterator it(adresar, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+  while (it.hasNext()) {
+    const QString jmeno = QFileInfo(it.next()).fileName();
+    const bool otazky = jmeno.endsWith(QStringLiteral(".xml")) && PlatneId(jmeno.chopped(4));
+    if (!otazky && !JeDocasnySoubor(jmeno)) continue;  // not ours
+    const QString id = otazky ? jmeno.chopped(4) : QString();
+    if (otazky && pouzita.count(id)) continue;
+    const QFileInfo f(adresar + jmeno);
+    if (f.isSymLink() || !f.isFile()) continue;
+    if ((otazky && zahozena.count(id)) || f.lastModified() < hranice) QFile::remove(f.filePath());
+  }
+}
+
+// Shared end of every save: keeps the newest 200 tests, moves questions still inline in an
+// older index to files of their own, writes the index, then removes what it no longer names.
+// `novy` is a question file written for this save, removed again when the index fails.
+bool DokonciZapis(pugi::xml_document& doc, const QString& cesta, const QString& novy,
+                  QString* chyba) {
+  pugi::xml_node koren = doc.document_element();
+  int pocet = 0;
+  for (pugi::xml_node n = koren.child("test"); n; n = n.next_sibling("test")) ++pocet;
+  std::set<QString> zahozena;
+  for (; pocet > NejvicTestuVHistorii; --pocet) {
+    pugi::xml_node t = koren.child("test");
+    if (pugi::xml_attribute a = t.attribute("soubor"))
+      zahozena.insert(QString::fromUtf8(a.value()));
+    koren.remove_child(t);
+  }
+  std::set<QString> pouzita = PouzitaId(koren);
+  for (pugi::xml_node t : koren.children("test")) {
+    if (!t.child("otazka")) continue;
+    // Entries this version cannot read stay as they are.
+    const std::optional<THistorickyTest> h = CtiTest(t);
+    if (!h) continue;
+    const QString id = NoveId(h->Vysledek.Zacatek, pouzita);
+    if (!ZapisOtazky(cesta, id, h->Vysledek.Zacatek, h->Otazky, nullptr)) continue;  // stays inline
+    pouzita.insert(id);
+    while (pugi::xml_node q = t.child("otazka")) t.remove_child(q);
+    t.remove_attribute("soubor");
+    t.remove_attribute("stranek");
+    NastavText(t, "soubor", id);
+    NastavCislo(t, "stranek", qint64(h->Otazky.size()));
+  }
+  if (!UlozXml(doc, cesta, chyba)) {
+    if (!novy.isEmpty()) QFile::remove(CestaOtazek(cesta, novy));
+    return false;
+  }
+  for (const QString& id : pouzita) zahozena.erase(id);
+  UklidOtazky(cesta, pouzita, zahozena);
+  return true;
+}
+
 }  // namespace
+
+QString AdresarOtazekHistorie(const QString& cesta) {
+  const QFileInfo f(cesta);
+  return f.path() + QLatin1Char('/') + f.completeBaseName() + QLatin1Char('/');
+}
+
+bool NactiOtazkyTestu(const QString& cesta, THistorickyTest& test, QString* chyba) {
+  if (test.OtazkyNacteny) return true;
+  const QString kdy = test.Vysledek.Zacatek.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+  const auto Chyba = [&](const QString& duvod) {
+    if (chyba) *chyba = Text("Otázky testu z %1 nelze zobrazit: %2").arg(kdy, duvod);
+    return false;
+  };
+  if (!PlatneId(test.Soubor)) return Chyba(Text("neplatný název souboru v historii"));
+  const QString soubor = CestaOtazek(cesta, test.Soubor);
+  pugi::xml_document doc;
+  QString duvod;
+  switch (CtiXml(doc, soubor, NejvetsiHistorie, &duvod)) {
+    case TVysledekCteni::Chybi: return Chyba(Text("soubor %1 chybí").arg(soubor));
+    case TVysledekCteni::NelzeCist:
+      return Chyba(Text("soubor %1 nelze přečíst (%2)").arg(soubor, duvod));
+    case TVysledekCteni::Poskozeny:
+      return Chyba(Text("soubor %1 je poškozen (%2)").arg(soubor, duvod));
+    case TVysledekCteni::Nacteno: break;
+  }
+  const pugi::xml_node t = doc.document_element();
+  if (std::string_view(t.name()) != "test" || DatumAtributu(t, "zacatek") != test.Vysledek.Zacatek)
+    return Chyba(Text("soubor %1 patří jinému testu").arg(soubor));
+  std::vector<THistorickaOtazka> otazky;
+  if (!CtiOtazky(t, otazky)) return Chyba(Text("soubor %1 je poškozen").arg(soubor));
+  test.Otazky = std::move(otazky);
+  test.OtazkyNacteny = true;
+  return true;
+}
 
 TStavHistorie NactiHistorii(const QString& cesta, THistorie& historie, QString* upozorneni) {
   historie = THistorie();
@@ -187,6 +363,8 @@ bool ZapisTestDoHistorie(const QString& cesta, const THistorickyTest& test, QStr
   if (OtevriKZapisu(doc, cesta, chyba, upozorneni) == TOtevreni::NelzeCist) return false;
   pugi::xml_node koren = doc.document_element();
   const TVysledekTestu& v = test.Vysledek;
+  const QString id = NoveId(v.Zacatek, PouzitaId(koren));
+  if (!ZapisOtazky(cesta, id, v.Zacatek, test.Otazky, chyba)) return false;
   pugi::xml_node t = koren.append_child("test");
   NastavText(t, "zacatek", TextData(v.Zacatek));
   NastavText(t, "konec", TextData(v.Konec));
@@ -198,25 +376,9 @@ bool ZapisTestDoHistorie(const QString& cesta, const THistorickyTest& test, QStr
   NastavCislo(t, "prospel", v.Prospel ? 1 : 0);
   NastavText(t, "nazev", v.NazevKurzu);
   NastavText(t, "verze", v.VerzeOtazek);
-  for (const THistorickaOtazka& o : test.Otazky) {
-    pugi::xml_node q = t.append_child("otazka");
-    NastavCislo(q, "skupina", o.Skupina);
-    NastavText(q, "cislo", o.Cislo);
-    NastavText(q, "popis", o.Popis);
-    NastavCislo(q, "vybrano", o.Vybrano);
-    NastavCislo(q, "spravne", o.Spravne);
-    NastavCislo(q, "obrazek", o.Obrazek);
-    NastavCislo(q, "oznaceno", o.Oznacena ? 1 : 0);
-    for (size_t i = 0; i < 3; ++i) {
-      pugi::xml_node a = q.append_child("odpoved");
-      NastavCislo(a, "id", qint64(i));
-      NastavText(a, "popis", o.Odpovedi[i]);
-    }
-  }
-  int pocet = 0;
-  for (pugi::xml_node n = koren.child("test"); n; n = n.next_sibling("test")) ++pocet;
-  while (pocet-- > NejvicTestuVHistorii) koren.remove_child(koren.child("test"));
-  return UlozXml(doc, cesta, chyba);
+  NastavText(t, "soubor", id);
+  NastavCislo(t, "stranek", qint64(test.Otazky.size()));
+  return DokonciZapis(doc, cesta, id, chyba);
 }
 
 bool ZapisVyukuDoHistorie(const QString& cesta, int skupina, int zodpovezeno, int spravne,
@@ -252,7 +414,7 @@ bool ZapisVyukuDoHistorie(const QString& cesta, int skupina, int zodpovezeno, in
   NastavCislo(s, "zodpovezeno", celkem);
   NastavCislo(s, "spravne", dobre);
   NastavText(s, "naposledy", TextData(kdy));
-  return UlozXml(doc, cesta, chyba);
+  return DokonciZapis(doc, cesta, QString(), chyba);
 }
 
 THistorickyTest TestProHistorii(const TVysledekTestu& v, const TNacteneOtazky& otazky,
@@ -295,6 +457,65 @@ TNacteneOtazky OtazkyZHistorie(const THistorickyTest& t) {
     n.push_back(std::move(q));
   }
   return n;
+}
+
+TZapisovacHistorie::TZapisovacHistorie() : vlakno_([this] { Smycka(); }) {}
+
+TZapisovacHistorie::~TZapisovacHistorie() {
+  {
+    std::lock_guard<std::mutex> z(zamek_);
+    konec_ = true;
+  }
+  zmena_.notify_all();
+  vlakno_.join();
+}
+
+void TZapisovacHistorie::Pridej(std::function<void()> prace) {
+  {
+    std::lock_guard<std::mutex> z(zamek_);
+    fronta_.push_back(std::move(prace));
+  }
+  zmena_.notify_all();
+}
+
+void TZapisovacHistorie::ZapisTest(const QString& cesta, THistorickyTest test, THotovo hotovo) {
+  Pridej([cesta, test = std::move(test), hotovo = std::move(hotovo)] {
+    QString chyba, upozorneni;
+    const bool ulozeno = ZapisTestDoHistorie(cesta, test, &chyba, &upozorneni);
+    if (hotovo) hotovo(ulozeno, chyba, upozorneni);
+  });
+}
+
+void TZapisovacHistorie::ZapisVyuku(const QString& cesta, int skupina, int zodpovezeno, int spravne,
+                                    const QDateTime& kdy, THotovo hotovo) {
+  Pridej([=, hotovo = std::move(hotovo)] {
+    QString chyba, upozorneni;
+    const bool ulozeno =
+        ZapisVyukuDoHistorie(cesta, skupina, zodpovezeno, spravne, kdy, &chyba, &upozorneni);
+    if (hotovo) hotovo(ulozeno, chyba, upozorneni);
+  });
+}
+
+void TZapisovacHistorie::Pockej() {
+  std::unique_lock<std::mutex> z(zamek_);
+  zmena_.wait(z, [this] { return fronta_.empty() && !pracuje_; });
+}
+
+void TZapisovacHistorie::Smycka() {
+  std::unique_lock<std::mutex> z(zamek_);
+  for (;;) {
+    zmena_.wait(z, [this] { return konec_ || !fronta_.empty(); });
+    // Handed-over saves are finished even when closing: that is what makes them safe to hand.
+    if (fronta_.empty()) return;
+    std::function<void()> prace = std::move(fronta_.front());
+    fronta_.pop_front();
+    pracuje_ = true;
+    z.unlock();
+    prace();
+    z.lock();
+    pracuje_ = false;
+    zmena_.notify_all();
+  }
 }
 
 }  // namespace kvizel

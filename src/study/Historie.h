@@ -3,14 +3,22 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "course/Model.h"
 #include "study/VysledekTestu.h"
 
 // The course's history beside its wrong-answer file: finished tests with everything their
-// results screen and protocol need, and per group the learning totals. A file of our own,
-// "<kurz>/historie.xml", in the house XML format.
+// results screen and protocol need, and per group the learning totals. Files of our own in the
+// house XML format: "<kurz>/historie.xml" is the index (each test's figures, the learning
+// totals), and each test's drawn questions lie in "<kurz>/historie/<id>.xml", so that a save
+// writes one test and a small index instead of every test again. An older index that still
+// carries the questions inline is read as it is and moves to the split layout when next saved.
 namespace kvizel {
 
 inline const QString SouborHistorie = QStringLiteral("historie.xml");
@@ -31,7 +39,9 @@ struct THistorickaOtazka {
 
 struct THistorickyTest {
   TVysledekTestu Vysledek;
-  std::vector<THistorickaOtazka> Otazky;
+  std::vector<THistorickaOtazka> Otazky;  // empty until read when they lie in a file of their own
+  QString Soubor;             // that file's id ("<id>.xml" beside the index); empty when inline
+  bool OtazkyNacteny = true;  // false: NactiOtazkyTestu reads them
 };
 
 // Learning totals of one group over all runs.
@@ -61,13 +71,24 @@ enum class TStavHistorie {
 TStavHistorie NactiHistorii(const QString& cesta, THistorie& historie,
                             QString* upozorneni = nullptr);
 
-// Appends a finished test and drops the oldest beyond 200; unknown elements and entries this
-// version cannot read stay as they are. Returns false with a Czech message when it cannot be
-// written (a damaged file is moved aside first and then counts as empty).
+// Reads a stored test's questions from their own file when the index did not carry them (a
+// no-op otherwise). A missing, damaged or foreign file makes only this test's questions
+// unavailable: false with a Czech message, the test unchanged.
+bool NactiOtazkyTestu(const QString& cesta, THistorickyTest& test, QString* chyba = nullptr);
+
+// The directory of the tests' question files: "historie.xml" -> "historie/".
+QString AdresarOtazekHistorie(const QString& cesta);
+
+// Appends a finished test and drops the oldest beyond 200 with their question files. The
+// question file is written first and the index after it, both atomically, so a crash at any
+// point leaves the previous history whole (an unreferenced file is removed by a later save);
+// unknown elements and entries this version cannot read stay as they are. Returns false with a
+// Czech message when it cannot be written (a damaged file is moved aside first and then counts as
+// empty).
 bool ZapisTestDoHistorie(const QString& cesta, const THistorickyTest& test,
                          QString* chyba = nullptr, QString* upozorneni = nullptr);
 
-// Adds one learning run to a group's totals.
+// Adds one learning run to a group's totals (the index only).
 bool ZapisVyukuDoHistorie(const QString& cesta, int skupina, int zodpovezeno, int spravne,
                           const QDateTime& kdy, QString* chyba = nullptr,
                           QString* upozorneni = nullptr);
@@ -79,5 +100,38 @@ THistorickyTest TestProHistorii(const TVysledekTestu& v, const TNacteneOtazky& o
 
 // The stored test as evaluated questions again, coloured as after the evaluation.
 TNacteneOtazky OtazkyZHistorie(const THistorickyTest& t);
+
+// Runs the history's saves on a thread of its own, one after another in the order handed over,
+// so that a save's wait for the disk never holds up the window. Destroying it finishes what
+// was handed over.
+class TZapisovacHistorie {
+ public:
+  // Called on the writer's thread once a save has run: false with the Czech message; a damaged
+  // file that was moved aside gives `upozorneni`.
+  using THotovo =
+      std::function<void(bool ulozeno, const QString& chyba, const QString& upozorneni)>;
+
+  TZapisovacHistorie();
+  ~TZapisovacHistorie();
+  TZapisovacHistorie(const TZapisovacHistorie&) = delete;
+  TZapisovacHistorie& operator=(const TZapisovacHistorie&) = delete;
+
+  void ZapisTest(const QString& cesta, THistorickyTest test, THotovo hotovo = {});
+  void ZapisVyuku(const QString& cesta, int skupina, int zodpovezeno, int spravne,
+                  const QDateTime& kdy, THotovo hotovo = {});
+  // Returns once everything handed over so far is on disk: before the history is read.
+  void Pockej();
+
+ private:
+  void Pridej(std::function<void()> prace);
+  void Smycka();
+
+  std::mutex zamek_;
+  std::condition_variable zmena_;
+  std::deque<std::function<void()>> fronta_;
+  bool pracuje_ = false;
+  bool konec_ = false;
+  std::thread vlakno_;  // last: starts once the rest is in place
+};
 
 }  // namespace kvizel

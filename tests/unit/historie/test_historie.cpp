@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <mutex>
 
 #include "platform/XmlSoubor.h"
 #include "study/Historie.h"
@@ -61,7 +62,43 @@ class Historie : public ::testing::Test {
     EXPECT_EQ(NactiHistorii(cesta, h), ocekavany);
     return h;
   }
+  QStringList SouboryOtazek() const {
+    return QDir(dir.path() + QStringLiteral("/historie")).entryList(QDir::Files);
+  }
 };
+
+// The layout of older versions: every test's questions inline in the one file.
+QByteArray StaraHistorie(const std::vector<THistorickyTest>& testy) {
+  QByteArray x = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<historie>\n";
+  for (const THistorickyTest& t : testy) {
+    const TVysledekTestu& v = t.Vysledek;
+    x += QStringLiteral(
+             "<test zacatek=\"%1\" doba=\"30\" pouzito=\"%2\" otazek=\"%3\" spravne=\"%4\" "
+             "pozadovano=\"%5\">")
+             .arg(v.Zacatek.toString(Qt::ISODate))
+             .arg(v.PouzitoSekund)
+             .arg(v.PocetOtazek)
+             .arg(v.SpravnychOdpovedi)
+             .arg(v.PozadovanaUspesnost)
+             .toUtf8();
+    for (const THistorickaOtazka& o : t.Otazky) {
+      x += QStringLiteral("<otazka skupina=\"%1\" cislo=\"%2\" vybrano=\"%3\" spravne=\"%4\">")
+               .arg(o.Skupina)
+               .arg(o.Cislo)
+               .arg(o.Vybrano)
+               .arg(o.Spravne)
+               .toUtf8();
+      for (int i = 0; i < 3; ++i)
+        x += QStringLiteral("<odpoved id=\"%1\" popis=\"%2\"/>")
+                 .arg(i)
+                 .arg(o.Odpovedi[size_t(i)])
+                 .toUtf8();
+      x += "</otazka>";
+    }
+    x += "</test>\n";
+  }
+  return x + "</historie>\n";
+}
 
 TEST_F(Historie, TestyAVyukaProjdouZapisemACtenimBezZtraty) {
   const THistorickyTest prvni = Zaznam(24);
@@ -73,6 +110,14 @@ TEST_F(Historie, TestyAVyukaProjdouZapisemACtenimBezZtraty) {
 
   const THistorie h = Nacti();
   ASSERT_EQ(h.Testy.size(), 2u);
+  // The index carries the figures; each test's questions lie in a file of their own.
+  EXPECT_FALSE(Obsah(cesta).contains("<otazka"));
+  EXPECT_EQ(SouboryOtazek().size(), 2);
+  THistorickyTest prvniZpet = h.Testy[0];
+  EXPECT_TRUE(prvniZpet.Otazky.empty());
+  EXPECT_EQ(prvniZpet.Vysledek.PocetStranek, 30);
+  QString chyba;
+  ASSERT_TRUE(NactiOtazkyTestu(cesta, prvniZpet, &chyba)) << chyba.toStdString();
   const TVysledekTestu& v = h.Testy[0].Vysledek;
   EXPECT_EQ(v.NazevKurzu, prvni.Vysledek.NazevKurzu);
   EXPECT_EQ(v.Zacatek, prvni.Vysledek.Zacatek);
@@ -80,9 +125,9 @@ TEST_F(Historie, TestyAVyukaProjdouZapisemACtenimBezZtraty) {
   EXPECT_FLOAT_EQ(v.Procento, 80.0f);
   EXPECT_TRUE(v.Prospel);
   EXPECT_FALSE(h.Testy[1].Vysledek.Prospel);  // 23 of 30
-  ASSERT_EQ(h.Testy[0].Otazky.size(), 30u);
+  ASSERT_EQ(prvniZpet.Otazky.size(), 30u);
   for (size_t i = 0; i < 30; ++i) {
-    const THistorickaOtazka& a = h.Testy[0].Otazky[i];
+    const THistorickaOtazka& a = prvniZpet.Otazky[i];
     const THistorickaOtazka& b = prvni.Otazky[i];
     EXPECT_EQ(a.Cislo, b.Cislo);
     EXPECT_EQ(a.Popis, b.Popis);
@@ -122,6 +167,132 @@ TEST_F(Historie, DrziJenPosledniDveStePoslednichTestu) {
   EXPECT_EQ(h.Testy.front().Vysledek.Zacatek, Kdy.addSecs(5 * 60));
   EXPECT_EQ(h.Testy.back().Vysledek.Zacatek, Kdy.addSecs((NejvicTestuVHistorii + 4) * 60));
   EXPECT_EQ(Obsah(cesta).count("<test "), NejvicTestuVHistorii);
+  // The dropped tests' questions went with them.
+  EXPECT_EQ(SouboryOtazek().size(), NejvicTestuVHistorii);
+}
+
+TEST_F(Historie, StaraPodobaSeCteAPriZapisuRozdeli) {
+  const std::vector<THistorickyTest> stare{Zaznam(5, 6), Zaznam(6, 6, 80, 60)};
+  Zapis(StaraHistorie(stare));
+  THistorie h = Nacti();
+  ASSERT_EQ(h.Testy.size(), 2u);
+  EXPECT_TRUE(h.Testy[1].OtazkyNacteny);
+  ASSERT_EQ(h.Testy[1].Otazky.size(), 6u);
+
+  ASSERT_TRUE(ZapisVyukuDoHistorie(cesta, 1, 4, 3, Kdy));
+  EXPECT_FALSE(Obsah(cesta).contains("<otazka"));
+  EXPECT_EQ(SouboryOtazek().size(), 2);
+  h = Nacti();
+  ASSERT_EQ(h.Testy.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(NactiOtazkyTestu(cesta, h.Testy[i]));
+    ASSERT_EQ(h.Testy[i].Otazky.size(), 6u);
+    for (size_t k = 0; k < 6; ++k) {
+      EXPECT_EQ(h.Testy[i].Otazky[k].Cislo, stare[i].Otazky[k].Cislo);
+      EXPECT_EQ(h.Testy[i].Otazky[k].Vybrano, stare[i].Otazky[k].Vybrano);
+      EXPECT_EQ(h.Testy[i].Otazky[k].Odpovedi, stare[i].Otazky[k].Odpovedi);
+    }
+  }
+  EXPECT_EQ(h.Vyuka.size(), 1u);
+}
+
+// A question file that is gone, damaged or not the test's own costs only that test's review.
+TEST_F(Historie, ChybnySouborOtazekBereJenSvujTest) {
+  ASSERT_TRUE(ZapisTestDoHistorie(cesta, Zaznam(2, 3)));
+  ASSERT_TRUE(ZapisTestDoHistorie(cesta, Zaznam(3, 3, 80, 60)));
+  const QByteArray index = Obsah(cesta);
+  const QString soubor = dir.path() + QStringLiteral("/historie/20260504-093000.xml");
+  const QByteArray dobry = Obsah(soubor);
+  ASSERT_FALSE(dobry.isEmpty());
+  struct TPripad {
+    const char* popis;
+    QByteArray obsah;  // of the first test's file; empty: removed
+    QByteArray zIndexu, doIndexu;
+  };
+  QByteArray cizi = dobry;
+  cizi.replace("09:30:00", "10:30:00");
+  QByteArray spatnaOdpoved = dobry;
+  spatnaOdpoved.replace("vybrano=\"", "vybrano=\"9");
+  const TPripad pripady[] = {
+      {"chybí", {}, {}, {}},
+      {"není XML", "<test", {}, {}},
+      {"jiného testu", cizi, {}, {}},
+      {"nemožná odpověď", spatnaOdpoved, {}, {}},
+      {"cesta místo jména", dobry, "soubor=\"20260504-093000\"", "soubor=\"../historie\""},
+  };
+  for (const TPripad& p : pripady) {
+    SCOPED_TRACE(p.popis);
+    Zapis(p.zIndexu.isEmpty() ? index : QByteArray(index).replace(p.zIndexu, p.doIndexu));
+    QFile::remove(soubor);
+    if (!p.obsah.isEmpty()) {
+      QFile f(soubor);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(p.obsah);
+    }
+    THistorie h = Nacti();
+    ASSERT_EQ(h.Testy.size(), 2u);
+    QString chyba;
+    EXPECT_FALSE(NactiOtazkyTestu(cesta, h.Testy[0], &chyba));
+    EXPECT_TRUE(chyba.startsWith(QString::fromUtf8("Otázky testu z 04.05.2026 09:30 nelze")))
+        << chyba.toStdString();
+    EXPECT_TRUE(h.Testy[0].Otazky.empty());
+    EXPECT_TRUE(NactiOtazkyTestu(cesta, h.Testy[1]));
+    EXPECT_EQ(h.Testy[1].Otazky.size(), 3u);
+  }
+  EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/historie.poskozeny.xml")));
+}
+
+// A save that a crash interrupted leaves a question file the index never named; a later save
+// removes it once it cannot belong to a save still running.
+TEST_F(Historie, OsiraleSouboryOtazekUklidiDalsiZapis) {
+  ASSERT_TRUE(ZapisTestDoHistorie(cesta, Zaznam(2, 3)));
+  const QString adresar = dir.path() + QStringLiteral("/historie/");
+  const auto Vytvor = [&](const QString& jmeno, bool stary) {
+    QFile f(adresar + jmeno);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<test/>");
+    f.flush();
+    if (stary) {
+      ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                QFileDevice::FileModificationTime));
+    }
+  };
+  Vytvor(QStringLiteral("20260101-080000.xml"), true);
+  Vytvor(QStringLiteral("20260101-090000.xml"), false);
+  Vytvor(QStringLiteral("20260101-100000.xml.AbCdEf"), true);
+  Vytvor(QStringLiteral("poznamka.txt"), true);
+  ASSERT_TRUE(ZapisVyukuDoHistorie(cesta, 0, 1, 1, Kdy));
+  QStringList zbyva = SouboryOtazek();
+  zbyva.sort();
+  EXPECT_EQ(zbyva,
+            (QStringList{QStringLiteral("20260101-090000.xml"),
+                         QStringLiteral("20260504-093000.xml"), QStringLiteral("poznamka.txt")}));
+}
+
+TEST_F(Historie, ZapisovacZapiseVsePredaneVPoradiIPriZavreni) {
+  std::mutex zamek;
+  std::vector<std::pair<bool, QString>> hlaseni;
+  const auto Hotovo = [&](bool ulozeno, const QString& chyba, const QString&) {
+    std::lock_guard<std::mutex> z(zamek);
+    hlaseni.emplace_back(ulozeno, chyba);
+  };
+  {
+    TZapisovacHistorie zapisovac;
+    for (int i = 0; i < 3; ++i) zapisovac.ZapisTest(cesta, Zaznam(i, 3, 80, i * 60), Hotovo);
+    zapisovac.ZapisVyuku(cesta, 2, 3, 1, Kdy, Hotovo);
+    zapisovac.Pockej();
+    EXPECT_EQ(Nacti().Testy.size(), 3u);
+    zapisovac.ZapisTest(dir.path() + QStringLiteral("/neni/historie.xml"), Zaznam(1, 1), Hotovo);
+    zapisovac.ZapisTest(cesta, Zaznam(3, 3, 80, 180), Hotovo);
+  }  // closing finishes what was handed over
+  const THistorie h = Nacti();
+  ASSERT_EQ(h.Testy.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(h.Testy[size_t(i)].Vysledek.SpravnychOdpovedi, i);
+  ASSERT_EQ(hlaseni.size(), 6u);
+  EXPECT_FALSE(hlaseni[4].first);
+  EXPECT_FALSE(hlaseni[4].second.isEmpty());
+  EXPECT_TRUE(hlaseni[5].first);
 }
 
 TEST_F(Historie, SouborKteryNeniXmlJeOdlozenANovaHistorieZacina) {
@@ -207,6 +378,12 @@ TEST_F(Historie, DesetTisicTestuSeNacteJakoPoslednichDveSte) {
   EXPECT_EQ(h.Testy.back().Vysledek.Zacatek, Kdy.addSecs(9999));
   ASSERT_TRUE(ZapisTestDoHistorie(cesta, Zaznam(1, 2)));
   EXPECT_EQ(Obsah(cesta).count("<test "), NejvicTestuVHistorii);
+  // The kept ones moved to files of their own; the oldest kept still has its questions.
+  EXPECT_FALSE(Obsah(cesta).contains("<otazka"));
+  EXPECT_EQ(SouboryOtazek().size(), NejvicTestuVHistorii);
+  h = Nacti();
+  ASSERT_TRUE(NactiOtazkyTestu(cesta, h.Testy.front()));
+  EXPECT_EQ(h.Testy.front().Otazky.at(0).Cislo, QStringLiteral("X"));
 }
 
 TEST_F(Historie, CiziXmlSeNecteAniNeprepise) {
