@@ -1,13 +1,18 @@
 // Our own additions around learning and the test: the history and its overview, the learning
 // summary, the exam overview with flags, and the search on the group screen.
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
 
 #include "Okno.h"
 #include "course/ChybneOdpovedi.h"
 #include "platform/Hodiny.h"
+#include "printer/SluzbyTisku.h"
+#include "printer/uVyhodnoceni.h"
 #include "protocol/Protokol.h"
 #include "study/Historie.h"
 #include "study/gui/PanelyPrehledu.h"
@@ -15,6 +20,30 @@
 #include "study/gui/PrehledStranka.h"
 
 namespace kvizel::test {
+
+namespace {
+
+// The printer dialog answered with a PDF file, the messages collected.
+class TDialogDoPdf : public IDialogTisku {
+ public:
+  explicit TDialogDoPdf(QString pdf) : pdf_(std::move(pdf)) {}
+  bool VyberTiskarnu(QPrinter& tiskarna, QWidget*) override {
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    tiskarna.setOutputFileName(pdf_);
+    return true;
+  }
+
+ private:
+  QString pdf_;
+};
+
+class TZpravyTestu : public IZpravy {
+ public:
+  QStringList zpravy;
+  void ZobrazZpravu(const QString& text, QWidget*) override { zpravy << text; }
+};
+
+}  // namespace
 
 class Prehled : public OknoTest {
  protected:
@@ -48,6 +77,29 @@ class Prehled : public OknoTest {
   }
   QString Toast() const {
     return okno->layToast->isVisible() ? okno->layToast->lblToast->text() : QString();
+  }
+  THistorie Historie() {
+    okno->Prehled().DokonciZapisyHistorie();
+    THistorie h;
+    EXPECT_EQ(NactiHistorii(cesta + QStringLiteral("kt/historie.xml"), h), TStavHistorie::Nacteno);
+    return h;
+  }
+  // The printing program's window run here on the exchange file, printing to a PDF; its text.
+  QString VytiskniDoPdf() {
+    const QString pdf = cesta + QStringLiteral("protokol.pdf");
+    TTiskarna tiskarna;
+    TDialogDoPdf dialog(pdf);
+    TZpravyTestu zpravy;
+    TfrmTiskProtokolu tisk(cesta, tiskarna, dialog, zpravy);
+    bool hotovo = false;
+    QObject::connect(&tisk, &TfrmTiskProtokolu::Dokonceno, [&] { hotovo = true; });
+    tisk.show();
+    EXPECT_TRUE(Cekej([&] { return hotovo; }, 60000));
+    EXPECT_TRUE(zpravy.zpravy.isEmpty()) << zpravy.zpravy.join(QLatin1Char('|')).toStdString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(60000));
+    return QString::fromUtf8(text.readAllStandardOutput());
   }
   TRucniHodiny* hodiny = nullptr;
 };
@@ -96,6 +148,13 @@ TEST_F(Prehled, TriTestyVPrehleduAOpakovanyTiskPrvniho) {
   EXPECT_EQ(protokol.Vysledek, QString::fromUtf8("PROSPĚL"));
   ASSERT_EQ(protokol.Otazky.size(), 6u);
   for (const TProtokolOtazka& q : protokol.Otazky) EXPECT_EQ(q.Vybrano, q.Spravne);
+  // And on paper: the printing program prints the first test's questions and result.
+  const QString pdf = VytiskniDoPdf();
+  EXPECT_TRUE(pdf.contains(QStringLiteral("01.04.2026"))) << pdf.toStdString();
+  EXPECT_TRUE(pdf.contains(QStringLiteral("100 %")));
+  EXPECT_TRUE(pdf.contains(QString::fromUtf8("PROSPĚL")));
+  for (const TProtokolOtazka& q : protokol.Otazky)
+    EXPECT_TRUE(pdf.contains(q.Popis)) << q.Popis.toStdString();
 
   // The review is read-only: a click on another answer changes nothing.
   Klikni(o.Test().tbiVyhodnoceni->btnProjitOtazky);
@@ -109,6 +168,49 @@ TEST_F(Prehled, TriTestyVPrehleduAOpakovanyTiskPrvniho) {
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(Stranka(), QStringLiteral("tbiPrehled"));  // back where it was opened
   EXPECT_TRUE(o.Stav().NacteneOtazky.empty());
+}
+
+// The arrows choose a test row and Enter opens it, wherever the keyboard focus is; a test whose
+// questions file is gone says so and leaves the others to open.
+TEST_F(Prehled, SipkyAEnterOtevrouVybranyTest) {
+  TfrmMain& o = SpustMalyKurz();
+  CelyTest(6);
+  CelyTest(1);
+  CelyTest(4);
+  Klavesa(Qt::Key_H);
+  ASSERT_EQ(Stranka(), QStringLiteral("tbiPrehled"));
+  TPrehledStranka* p = o.Prehled().tbiPrehled;
+  EXPECT_EQ(p->VybranyTest(), -1);
+  Klavesa(Qt::Key_Down);  // the newest
+  EXPECT_EQ(p->VybranyTest(), 2);
+  Klavesa(Qt::Key_Down);
+  Klavesa(Qt::Key_Down);
+  Klavesa(Qt::Key_Down);  // stays on the oldest
+  EXPECT_EQ(p->VybranyTest(), 0);
+  Klavesa(Qt::Key_Up);
+  EXPECT_EQ(p->VybranyTest(), 1);
+  p->vsbPrehled->setFocus();
+  Klavesa(Qt::Key_Return);
+  ASSERT_EQ(Stranka(), QStringLiteral("tbiVyhodnoceni"));
+  EXPECT_EQ(o.Test().tbiVyhodnoceni->lblTestVysledek->text(), QString::fromUtf8("NEPROSPĚL"));
+  Klavesa(Qt::Key_Escape);
+  ASSERT_TRUE(CekejNaKlid());
+  ASSERT_EQ(Stranka(), QStringLiteral("tbiPrehled"));
+  EXPECT_EQ(p->VybranyTest(), 1);  // still chosen on the way back
+
+  const QString adresar = cesta + QStringLiteral("kt/historie/");
+  const QStringList soubory = QDir(adresar).entryList(QDir::Files, QDir::Name);
+  ASSERT_EQ(soubory.size(), 3);
+  ASSERT_TRUE(QFile::remove(adresar + soubory[0]));
+  Klavesa(Qt::Key_Down);
+  p->btnPrehledZpet->setFocus();
+  Klavesa(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiPrehled"));
+  EXPECT_TRUE(Toast().startsWith(QString::fromUtf8("Otázky testu z 01.04.2026 08:00 nelze")))
+      << Toast().toStdString();
+  Klavesa(Qt::Key_Up);
+  Klavesa(Qt::Key_Return);
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiVyhodnoceni"));
 }
 
 TEST_F(Prehled, OznaceneOtazkyVPrehleduTestuAOdevzdani) {
@@ -177,9 +279,9 @@ TEST_F(Prehled, OznaceneOtazkyVPrehleduTestuAOdevzdani) {
   EXPECT_EQ(Stranka(), QStringLiteral("tbiTest"));
 
   // The flags are stored with the test.
-  THistorie h;
-  ASSERT_EQ(NactiHistorii(cesta + QStringLiteral("kt/historie.xml"), h), TStavHistorie::Nacteno);
+  THistorie h = Historie();
   ASSERT_EQ(h.Testy.size(), 1u);
+  ASSERT_TRUE(NactiOtazkyTestu(cesta + QStringLiteral("kt/historie.xml"), h.Testy[0]));
   EXPECT_TRUE(h.Testy[0].Otazky[1].Oznacena);
   EXPECT_FALSE(h.Testy[0].Otazky[2].Oznacena);
 }
@@ -237,8 +339,7 @@ TEST_F(Prehled, SouhrnVyukyPredNavratemASouctyVHistorii) {
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_FALSE(s->isVisible());
 
-  THistorie h;
-  ASSERT_EQ(NactiHistorii(cesta + QStringLiteral("kt/historie.xml"), h), TStavHistorie::Nacteno);
+  const THistorie h = Historie();
   ASSERT_EQ(h.Vyuka.size(), 1u);
   EXPECT_EQ(h.Vyuka[0].Skupina, 1);
   EXPECT_EQ(h.Vyuka[0].Zodpovezeno, 4);

@@ -112,12 +112,18 @@ TStrankaOkna TPrehledOvladac::StrankaPrehledu() {
   TStrankaOkna s;
   s.Stranka = tbiPrehled;
   s.Zpet = [this] { sluzby_.actMainTab(); };
+  // The test rows are walked with the arrows and opened with Enter, wherever the focus is.
   s.Klavesy = [this](QKeyEvent* e) {
-    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
-    if (QWidget* f = tbiPrehled->focusWidget();
-        f && f->objectName().startsWith(QStringLiteral("btnTest")))
-      OtevriMinulyTest(f->property("tag").toInt());
-    return true;
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    switch (e->key()) {
+      case Qt::Key_Up: tbiPrehled->PosunVyber(-1); return true;
+      case Qt::Key_Down: tbiPrehled->PosunVyber(1); return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (tbiPrehled->VybranyTest() >= 0) OtevriMinulyTest(tbiPrehled->VybranyTest());
+        return true;
+      default: return false;
+    }
   };
   return s;
 }
@@ -227,6 +233,7 @@ void TPrehledOvladac::OtevriPrehled() {
     sluzby_.ZobrazToast(QString::fromUtf8("Není vybrán žádný kurz."));
     return;
   }
+  zapisovac_.Pockej();  // a test just finished is in the file
   QString upozorneni;
   if (NactiHistorii(CestaHistorie(), Historie, &upozorneni) == TStavHistorie::NelzeCist)
     upozorneni = QString::fromUtf8("Soubor historie %1 nelze přečíst.").arg(CestaHistorie());
@@ -242,7 +249,13 @@ void TPrehledOvladac::OtevriMinulyTest(int index) {
     sluzby_.ZobrazToast(QString::fromUtf8("Nejprve ukončete rozpracovaný test nebo výuku."));
     return;
   }
-  const THistorickyTest& h = Historie.Testy[size_t(index)];
+  THistorickyTest& h = Historie.Testy[size_t(index)];
+  zapisovac_.Pockej();
+  QString chyba;
+  if (!NactiOtazkyTestu(CestaHistorie(), h, &chyba)) {
+    sluzby_.ZobrazToast(chyba, true);  // the other tests stay open to look at
+    return;
+  }
   std::vector<TOtazka> davka = OtazkyZHistorie(h);
   TTestStranka* t = test_.tbiTest;
   MinulyTest = true;
@@ -271,12 +284,19 @@ void TPrehledOvladac::DomovZobrazen() {
 void TPrehledOvladac::ZapisTest() {
   if (MinulyTest) return;
   PripravOznaceni();
-  QString chyba, upozorneni;
-  const THistorickyTest t = TestProHistorii(test_.Vysledek, stav_.NacteneOtazky, Oznacene);
-  if (!ZapisTestDoHistorie(CestaHistorie(), t, &chyba, &upozorneni))
-    sluzby_.ZobrazToast(QString::fromUtf8("Test nelze uložit do historie: ") + chyba, true);
-  else if (!upozorneni.isEmpty())
-    sluzby_.ZobrazToast(upozorneni, true);
+  zapisovac_.ZapisTest(CestaHistorie(),
+                       TestProHistorii(test_.Vysledek, stav_.NacteneOtazky, Oznacene),
+                       HlaseniZapisu(QString::fromUtf8("Test nelze uložit do historie: ")));
+}
+
+TZapisovacHistorie::THotovo TPrehledOvladac::HlaseniZapisu(const QString& uvod) {
+  // Called on the writer's thread: the toast is shown on the window's.
+  return [this, uvod](bool ulozeno, const QString& chyba, const QString& upozorneni) {
+    if (ulozeno && upozorneni.isEmpty()) return;
+    const QString text = ulozeno ? upozorneni : uvod + chyba;
+    QMetaObject::invokeMethod(
+        this, [this, text] { sluzby_.ZobrazToast(text, true); }, Qt::QueuedConnection);
+  };
 }
 
 // --- Learning summary ---------------------------------------------------------------------------
@@ -288,12 +308,9 @@ bool TPrehledOvladac::PriUkonceniVyuky() {
   souhrn_.reset();
   if (p.Zodpovezeno > 0) {
     souhrn_ = TSouhrn{skupina, p.Zodpovezeno, p.Spravne, p.Spatne};
-    QString chyba, upozorneni;
-    if (!ZapisVyukuDoHistorie(CestaHistorie(), skupina, p.Zodpovezeno, p.Spravne,
-                              sluzby_.Hodiny().Ted(), &chyba, &upozorneni))
-      sluzby_.ZobrazToast(QString::fromUtf8("Výuku nelze uložit do historie: ") + chyba, true);
-    else if (!upozorneni.isEmpty())
-      sluzby_.ZobrazToast(upozorneni, true);
+    zapisovac_.ZapisVyuku(CestaHistorie(), skupina, p.Zodpovezeno, p.Spravne,
+                          sluzby_.Hodiny().Ted(),
+                          HlaseniZapisu(QString::fromUtf8("Výuku nelze uložit do historie: ")));
   }
   if (!JednaOtazka) return false;
   JednaOtazka = false;

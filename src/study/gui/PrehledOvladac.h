@@ -73,6 +73,8 @@ class TPrehledOvladac : public QObject {
   void OtevriVysledek(int polozka);
 
   QString CestaHistorie() const;
+  // Returns once the saves handed to the history's writer are on disk.
+  void DokonciZapisyHistorie() { zapisovac_.Pockej(); }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -90,6 +92,7 @@ class TPrehledOvladac : public QObject {
   void ObnovZnacku();
   void TikTestu();
   void SpustIndexaci();
+  TZapisovacHistorie::THotovo HlaseniZapisu(const QString& uvod);
 
   TSluzbyOkna& sluzby_;
   TStav& stav_;
@@ -106,6 +109,9 @@ class TPrehledOvladac : public QObject {
     int Spatne = 0;
   };
   std::optional<TSouhrn> souhrn_;  // a learning run ended; shown once its pages are gone
+  // The history is saved off the window's thread: a save waits for the disk. Last, so that it
+  // finishes its saves while the rest is still there.
+  TZapisovacHistorie zapisovac_;
 };
 
 }  // namespace kvizel

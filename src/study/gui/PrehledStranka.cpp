@@ -1,5 +1,6 @@
 #include "study/gui/PrehledStranka.h"
 
+#include <QEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -192,6 +193,7 @@ void TPrehledStranka::Zobraz(const THistorie& historie, const std::vector<TStavS
   imgGrafTestu->setVisible(!historie.Testy.empty());
   lblTestyPrazdne->setVisible(historie.Testy.empty());
 
+  radky_.clear();
   VyprazdniRozlozeni(radkyTestu_);
   // The list shows what the chart shows; older tests stay stored and count nowhere else.
   const int od = std::max(0, int(historie.Testy.size()) - TestuVGrafu);
@@ -219,9 +221,16 @@ void TPrehledStranka::Zobraz(const THistorie& historie, const std::vector<TStavS
     rl->addWidget(procento);
     rl->addSpacing(12);
     rl->addWidget(vysledek);
-    connect(radek, &TZaoblenyPanel::klik, this, [this, i] { Q_EMIT otevritTest(i); });
+    connect(radek, &TZaoblenyPanel::klik, this, [this, i] {
+      Vyber(i);
+      Q_EMIT otevritTest(i);
+    });
+    radek->installEventFilter(this);
     radkyTestu_->addWidget(radek);
+    radky_.push_back(radek);
   }
+  // The choice stays on its test when the page is filled again (back from that test).
+  Vyber(vybrany_ >= od && vybrany_ < int(historie.Testy.size()) ? vybrany_ : -1);
 
   VyprazdniRozlozeni(radkySkupin_);
   for (const TStavSkupiny& s : skupiny) {
@@ -254,6 +263,34 @@ void TPrehledStranka::Zobraz(const THistorie& historie, const std::vector<TStavS
     radkySkupin_->addWidget(radek);
   }
   setUpdatesEnabled(true);
+}
+
+void TPrehledStranka::Vyber(int index) {
+  vybrany_ = index;
+  for (TZaoblenyPanel* r : radky_)
+    r->setOkraj(r->property("tag").toInt() == index ? barvy::SteelBlue : 0,
+                r->property("tag").toInt() == index ? 2 : 0);
+}
+
+void TPrehledStranka::PosunVyber(int krok) {
+  if (radky_.empty()) return;
+  const auto je = std::find_if(radky_.begin(), radky_.end(), [this](TZaoblenyPanel* r) {
+    return r->property("tag").toInt() == vybrany_;
+  });
+  const int radek = je == radky_.end()
+                        ? 0
+                        : std::clamp(int(je - radky_.begin()) + krok, 0, int(radky_.size()) - 1);
+  TZaoblenyPanel* r = radky_[size_t(radek)];
+  Vyber(r->property("tag").toInt());
+  r->setFocus(Qt::TabFocusReason);
+  vsbPrehled->ensureWidgetVisible(r);
+}
+
+bool TPrehledStranka::eventFilter(QObject* o, QEvent* e) {
+  // A row reached with Tab is the chosen one too.
+  if (e->type() == QEvent::FocusIn)
+    if (auto* r = qobject_cast<TZaoblenyPanel*>(o)) Vyber(r->property("tag").toInt());
+  return QWidget::eventFilter(o, e);
 }
 
 }  // namespace kvizel

@@ -63,10 +63,23 @@ class TPrehledStranka : public QWidget {
 
   void Zobraz(const THistorie& historie, const std::vector<TStavSkupiny>& skupiny);
 
+  // The chosen test row (by the arrows, the focus or a click), marked with a frame: its index
+  // in the history, -1 when none. Enter opens it wherever the keyboard focus is.
+  int VybranyTest() const { return vybrany_; }
+  // Moves the choice by `krok` rows (newest first); with none chosen, the newest.
+  void PosunVyber(int krok);
+
  Q_SIGNALS:
   void otevritTest(int index);
 
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  private:
+  void Vyber(int index);
+
+  int vybrany_ = -1;
+  std::vector<TZaoblenyPanel*> radky_;  // the test rows, newest first
   QVBoxLayout* radkyTestu_ = nullptr;
   QVBoxLayout* radkySkupin_ = nullptr;
 };
