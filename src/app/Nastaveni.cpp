@@ -29,13 +29,14 @@ void VychoziNastaveni(TNastaveni& n) {
   n.Komunikace = 10;
   n.FontSize = 20;
   n.AdresaSluzby = ZakladniAdresaSluzby;
+  n.TmavyRezim.reset();
 }
 
 namespace {
 
 // Elements this program writes itself; everything else under the root is kept on save.
-const std::set<std::string> VlastniPrvky = {"kurz",      "ostatni",        "vyuka", "prilohy",
-                                            "informace", "rozmeryWindows", "sluzba"};
+const std::set<std::string> VlastniPrvky = {"kurz",      "ostatni",        "vyuka",  "prilohy",
+                                            "informace", "rozmeryWindows", "sluzba", "vzhled"};
 
 }  // namespace
 
@@ -109,6 +110,9 @@ TStavNacteni NactiNastaveniZeSouboru(const QString& cesta, TNastaveni& n, TRozme
     if (r.child("fontSize"))
       n.FontSize = static_cast<std::uint8_t>(CisloPrvku(r, "fontSize").value_or(10) & 0xFF);
   }
+  // Anything but 0 or 1 is no choice: the desktop's scheme applies.
+  if (const auto t = CisloPrvku(koren.child("vzhled"), "tmavy"); t && (*t == 0 || *t == 1))
+    n.TmavyRezim = *t == 1;
   // Kept as written, even when it names no usable service: the next save must not lose it.
   if (const QString a = TextPrvku(koren.child("sluzba"), "adresa").trimmed(); !a.isEmpty())
     n.AdresaSluzby = a;
@@ -151,6 +155,8 @@ bool UlozNastaveniDoSouboru(const QString& cesta, const TNastaveni& n, const TRo
   // Only a service of the user's choosing is written; the default follows the program.
   if (n.AdresaSluzby != ZakladniAdresaSluzby)
     pridej(koren.append_child("sluzba"), "adresa", n.AdresaSluzby);
+
+  if (n.TmavyRezim) pridej(koren.append_child("vzhled"), "tmavy", ano(*n.TmavyRezim));
 
   // Keep what others keep in this file (the new-version check's date, for one).
   pugi::xml_document stary;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kvizel {
 
@@ -59,6 +60,9 @@ struct TNastaveni {
   std::uint8_t FontSize = 20;
   // scheme://host[:port] of the course service; App.Config's <sluzba><adresa>.
   QString AdresaSluzby = ZakladniAdresaSluzby;
+  // The dark look as the user chose it; none chosen: the desktop's scheme. App.Config's
+  // <vzhled><tmavy>, written only once chosen.
+  std::optional<bool> TmavyRezim;
 };
 
 // Window size and place as stored in the settings file; 0 or less means none stored.

@@ -60,6 +60,8 @@ void TDlazdice::changeEvent(QEvent* e) {
       p.drawPixmap(0, 0, ikona_);
       p.end();
       slabaIkona_.setDevicePixelRatio(ikona_.devicePixelRatio());
+    }
+    if (!isEnabled()) {  // again after a change of look: the caption's colour changed
       QPalette paleta = Popisek->palette();
       QColor text = paleta.color(QPalette::Active, QPalette::WindowText);
       text.setAlphaF(Slabe);
@@ -76,9 +78,9 @@ void TDlazdice::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setOpacity(isEnabled() ? 1.0 : Slabe);
-  p.setPen(hasFocus() ? QPen(QColor(0x1E, 0x5A, 0x96), 2, Qt::DashLine)
-                      : QPen(QColor(0xD5, 0xDD, 0xE6), 1));
-  p.setBrush(Qt::white);
+  p.setPen(hasFocus() ? QPen(QColor::fromRgba(BarvaVyplne(0xFF1E5A96)), 2, Qt::DashLine)
+                      : QPen(QColor::fromRgba(BarvaVyplne(0xFFD5DDE6)), 1));
+  p.setBrush(QColor::fromRgba(BarvaVyplne(barvy::White)));
   p.drawRoundedRect(QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5), 12, 12);
 }
 

@@ -28,6 +28,8 @@ TNastaveniOvladac::TNastaveniOvladac(TSluzbyOkna& sluzby, TStav& stav)
           &TNastaveniOvladac::btnFontSizeDefaultClick);
   connect(s->swPotlesk, &QAbstractButton::toggled, this, &TNastaveniOvladac::swPotleskSwitch);
   connect(s->swToast, &QAbstractButton::toggled, this, &TNastaveniOvladac::swToastSwitch);
+  connect(s->swTmavyVzhled, &QAbstractButton::toggled, this,
+          &TNastaveniOvladac::swTmavyVzhledSwitch);
   connect(s->btnVybratKurz, &QPushButton::clicked, this, [this] {
     if (VyberKurzu) VyberKurzu();
   });
@@ -85,8 +87,11 @@ void TNastaveniOvladac::NactiNastaveni() {
   }
   const TNastaveni& n = stav_.Nastaveni;
   const QSignalBlocker b1(tbiNastaveni->swOpakovani), b2(tbiNastaveni->swToast),
-      b3(tbiNastaveni->swPotlesk);
+      b3(tbiNastaveni->swPotlesk), b4(tbiNastaveni->swTmavyVzhled);
   tbiNastaveni->swOpakovani->setChecked(n.Opakovani);
+  const bool tmavy = n.TmavyRezim.value_or(TmavaPlocha());
+  tbiNastaveni->swTmavyVzhled->setChecked(tmavy);
+  NastavTmavyVzhled(tmavy);
   tbiNastaveni->swToast->setChecked(n.AndroidToast);
   tbiNastaveni->swPotlesk->setChecked(n.Potlesk);
 }
@@ -147,6 +152,12 @@ void TNastaveniOvladac::swToastSwitch() {
   if (sluzby_.AktualniStranka() != tbiNastaveni) return;
   stav_.Nastaveni.AndroidToast = tbiNastaveni->swToast->isChecked();
   sluzby_.ZobrazToast(QString::fromUtf8("Takto budou zobrazeny zprávy."));
+}
+
+void TNastaveniOvladac::swTmavyVzhledSwitch() {
+  const bool tmavy = tbiNastaveni->swTmavyVzhled->isChecked();
+  stav_.Nastaveni.TmavyRezim = tmavy;
+  NastavTmavyVzhled(tmavy);
 }
 
 void TNastaveniOvladac::ZjistiVerziAplikace() {

@@ -39,6 +39,8 @@ class TNastaveniOvladac : public QObject {
   void btnFontSizeDefaultClick();
   void swPotleskSwitch();
   void swToastSwitch();
+  // The dark look: on or off at once on every page and panel.
+  void swTmavyVzhledSwitch();
   // The font-size slider follows the stored size (half of it).
   void NastavPosuvnikPisma();
   void ZjistiVerziAplikace();

@@ -16,13 +16,13 @@ QPushButton* VytvorTlacitko(QWidget* rodic, const QString& jmeno, const QString&
   b->setCursor(Qt::PointingHandCursor);
   b->setMinimumHeight(40);
   const QColor p = QColor::fromRgba(pozadi);
-  b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
-                                  " border-radius: 6px; padding: 6px 14px; }"
-                                  "QPushButton:hover { background: %3; }"
-                                  "QPushButton:pressed { background: %4; }"
-                                  "QPushButton:disabled { background: #c8ced6; color: #f4f6f8; }")
-                       .arg(p.name(), QColor::fromRgba(popredi).name(), p.lighter(112).name(),
-                            p.darker(115).name()));
+  NastavStyl(b, QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
+                               " border-radius: 6px; padding: 6px 14px; }"
+                               "QPushButton:hover { background: %3; }"
+                               "QPushButton:pressed { background: %4; }"
+                               "QPushButton:disabled { background: #c8ced6; color: #f4f6f8; }")
+                    .arg(p.name(), QColor::fromRgba(popredi).name(), p.lighter(112).name(),
+                         p.darker(115).name()));
   NastavPismo(b, 18, true);
   return b;
 }
@@ -89,6 +89,15 @@ TNastaveniStranka::TNastaveniStranka(QWidget* rodic) : QWidget(rodic) {
       QStringLiteral("lblNastaveniVelikostPismaText"),
       QString::fromUtf8("Posuvníkem zvolíte velikost písma textu.")));
 
+  swTmavyVzhled = new TPrepinac(obsah);
+  swTmavyVzhled->setObjectName(QStringLiteral("swTmavyVzhled"));
+  lo->addWidget(PridejRadek(
+      obsah, QStringLiteral("layNastaveniTmavyVzhled"), QStringLiteral("vzhled"),
+      QStringLiteral("lblNastaveniTmavyVzhledNadpis"), QString::fromUtf8("Tmavý vzhled"),
+      swTmavyVzhled, QStringLiteral("lblNastaveniTmavyVzhledText"),
+      QString::fromUtf8("Světlý text na tmavém pozadí, šetrnější k očím "
+                        "v šeru. Obrázky otázek a přílohy zůstávají světlé.")));
+
   swToast = new TPrepinac(obsah);
   swToast->setObjectName(QStringLiteral("swToast"));
   layNastaveniToast = PridejRadek(
@@ -148,6 +157,8 @@ TNastaveniStranka::TNastaveniStranka(QWidget* rodic) : QWidget(rodic) {
                      "lblNastaveniOpakovaniText",
                      "lblNastaveniPotleskNadpis",
                      "lblNastaveniPotleskText",
+                     "lblNastaveniTmavyVzhledNadpis",
+                     "lblNastaveniTmavyVzhledText",
                      "lblNastaveniToastNadpis",
                      "lblNastaveniToastText",
                      "lblNastaveniVelikostPismaNadpis",
@@ -179,7 +190,7 @@ QWidget* TNastaveniStranka::PridejRadek(QWidget* obsah, const QString& jmeno, co
   g->setColumnStretch(1, 1);
   auto* cara = new QFrame(radek);
   cara->setFrameShape(QFrame::HLine);
-  cara->setStyleSheet(QStringLiteral("color: #dfe4ea;"));
+  NastavStyl(cara, QStringLiteral("color: #dfe4ea;"));
   g->addWidget(cara, 3, 0, 1, 3);
   return radek;
 }

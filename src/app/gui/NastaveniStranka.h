@@ -23,6 +23,7 @@ class TNastaveniStranka : public QWidget {
   TPrepinac* swOpakovani = nullptr;
   QSlider* trbFontSize = nullptr;
   QToolButton* btnFontSizeDefault = nullptr;
+  TPrepinac* swTmavyVzhled = nullptr;
   QWidget* layNastaveniToast = nullptr;
   TPrepinac* swToast = nullptr;
   TPrepinac* swPotlesk = nullptr;

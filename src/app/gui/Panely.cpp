@@ -93,7 +93,7 @@ QLabel* Ikonka(QWidget* rodic, const QString& jmeno, const QString& ikona) {
 QFrame* Cara(QWidget* rodic) {
   auto* c = new QFrame(rodic);
   c->setFixedHeight(4);
-  c->setStyleSheet(QStringLiteral("background: #00BFFF; border: none;"));
+  NastavStyl(c, QStringLiteral("background: #00BFFF; border: none;"));
   return c;
 }
 
@@ -246,7 +246,7 @@ bool TOAplikaciPanel::eventFilter(QObject* o, QEvent* e) {
 
 void TOAplikaciPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), QColor::fromRgba(barvy::PowderBlue));
+  p.fillRect(rect(), QColor::fromRgba(BarvaVyplne(barvy::PowderBlue)));
 }
 
 }  // namespace kvizel

@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/gui/Vzhled.h"
+
 namespace kvizel {
 
 namespace {
@@ -24,6 +26,8 @@ QString TextKresleni(const QString& text) {
 TTabulkaPrilohy::TTabulkaPrilohy(QWidget* rodic) : QWidget(rodic) {
   setObjectName(QStringLiteral("scbTabulkaObsah"));
   setAttribute(Qt::WA_OpaquePaintEvent, false);
+  // Black lines and the file's own colours: readable on white only, whatever the look.
+  SvetlePozadi(this);
   resize(0, 0);
 }
 

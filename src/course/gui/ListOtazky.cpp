@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <algorithm>
 
 #include "course/CteniKurzu.h"
@@ -37,6 +38,8 @@ void TObrazekOtazky::paintEvent(QPaintEvent*) {
   QSize s = obrazek_.size().scaled(r.size(), Qt::KeepAspectRatio);
   const QRect cil(
       QPoint(r.x() + (r.width() - s.width()) / 2, r.y() + (r.height() - s.height()) / 2), s);
+  // Pictures are drawn for a light page: their transparent parts stay white in the dark look.
+  if (TmavyVzhled()) p.fillRect(cil, Qt::white);
   p.drawImage(cil, obrazek_);
 }
 
@@ -67,11 +70,12 @@ void TListOtazky::showEvent(QShowEvent* e) {
 namespace {
 
 QImage NactiNahled(const QString& cesta, int vyskaPruhu) {
-  // The strip needs no more than twice its height in pixels, however big the file.
+  // The strip needs no more than its height in the screen's pixels (at least twice it), however
+  // big the file.
   QImageReader ctecka(cesta);
   ctecka.setAutoTransform(true);
   const QSize plna = ctecka.size();
-  const int vyska = 2 * vyskaPruhu;
+  const int vyska = qCeil(std::max<qreal>(2, PomerPixelu()) * vyskaPruhu);
   if (plna.isValid() && plna.height() > vyska)
     ctecka.setScaledSize(plna.scaled(QSize(vyska * 7, vyska), Qt::KeepAspectRatio));
   return ctecka.read();

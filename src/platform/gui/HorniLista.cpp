@@ -18,6 +18,9 @@ THorniLista VytvorHorniListu(QWidget* stranka, QVBoxLayout* rozlozeni, QRgb barv
   l.Zpet = VytvorTlacitkoIkona(l.Lista, jmenoZpet,
                                tmava ? QStringLiteral("zpet") : QStringLiteral("zpet_tmava"), vyska,
                                QString::fromUtf8("Zpět"));
+  // In the dark look every bar is dark and its text light.
+  NastavIkonuVzhledu(l.Zpet, tmava ? QStringLiteral("zpet") : QStringLiteral("zpet_tmava"),
+                     QStringLiteral("zpet"));
   l.Nadpis = new TZkracenyPopisek(nadpis, l.Lista);
   l.Nadpis->setObjectName(jmenoNadpisu);
   l.Nadpis->setAlignment(Qt::AlignCenter);

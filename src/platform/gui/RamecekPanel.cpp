@@ -41,7 +41,7 @@ void TRamecekPanel::PridejTextAOk(const QString& jmenoTextu, const QString& text
 
 void TRamecekPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), QColor::fromRgba(barvy::Pozadi));
+  p.fillRect(rect(), QColor::fromRgba(BarvaVyplne(barvy::Pozadi)));
 }
 
 }  // namespace kvizel

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/gui/Vzhled.h"
+
 namespace kvizel {
 
 TSpinner::TSpinner(QWidget* parent) : QWidget(parent) {
@@ -27,9 +29,9 @@ void TSpinner::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
-  p.setPen(QPen(QColor(0xD0, 0xD8, 0xE0), 4));
+  p.setPen(QPen(QColor::fromRgba(BarvaVyplne(0xFFD0D8E0)), 4));
   p.drawEllipse(r);
-  p.setPen(QPen(QColor(0x46, 0x82, 0xB4), 4, Qt::SolidLine, Qt::RoundCap));
+  p.setPen(QPen(QColor::fromRgba(BarvaPisma(barvy::SteelBlue)), 4, Qt::SolidLine, Qt::RoundCap));
   p.drawArc(r, -uhel_ * 16, 100 * 16);
 }
 

@@ -97,9 +97,14 @@ void TVrstva::paintEvent(QPaintEvent*) {
   if (blokujici_) p.fillRect(rect(), QColor(0, 0, 0, 40));
   if (!box_ || !box_->isVisible() || box_->size().isEmpty()) return;
   const int okraj = rozmazani_;
-  const QSize velikost = box_->size() + QSize(2 * okraj, 2 * okraj);
-  if (stin_.size() != velikost)
-    stin_ = RozmazanyStin(box_->size(), polomerRohu_, okraj, barvaStinu_);
+  // Baked in the screen's pixels, so the shadow's edge stays smooth at 1.5 and 2.
+  const qreal pomer = devicePixelRatio();
+  const int okrajPx = qRound(okraj * pomer);
+  const QSize box = box_->size() * pomer;
+  if (stin_.size() != box + QSize(2 * okrajPx, 2 * okrajPx) || stin_.devicePixelRatio() != pomer) {
+    stin_ = RozmazanyStin(box, polomerRohu_ * pomer, okrajPx, barvaStinu_);
+    stin_.setDevicePixelRatio(pomer);
+  }
   p.drawImage(box_->pos() - QPoint(okraj, okraj) + posun_, stin_);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/gui/TZaoblenyPanel.h"
 
+#include "platform/gui/Vzhled.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,6 +19,10 @@ void TZaoblenyPanel::setVypln(QRgb argb) {
   if (vypln_ == argb) return;
   vypln_ = argb;
   update();
+}
+
+QRgb TZaoblenyPanel::ZobrazenaVypln() const {
+  return BarvaVyplne(vypln_);
 }
 
 void TZaoblenyPanel::setPolomer(qreal polomer) {
@@ -97,7 +103,7 @@ void TZaoblenyPanel::paintEvent(QPaintEvent*) {
   }
   QPainterPath cesta;
   cesta.addRoundedRect(r, polomer_, polomer_);
-  QColor barva = QColor::fromRgba(vypln_);
+  QColor barva = QColor::fromRgba(BarvaVyplne(vypln_));
   if (!isEnabled() && klikaci_) {
     // washed out and nearly grey: plainly not pressable on any bar
     barva = QColor::fromHsvF(barva.hsvHueF(), barva.hsvSaturationF() * 0.3, barva.valueF() * 0.85,
@@ -106,14 +112,14 @@ void TZaoblenyPanel::paintEvent(QPaintEvent*) {
   barva.setAlphaF(barva.alphaF() * pruhlednost_);
   p.fillPath(cesta, barva);
   if (sirkaOkraje_ > 0) {
-    p.setPen(QPen(QColor::fromRgba(okraj_), sirkaOkraje_));
+    p.setPen(QPen(QColor::fromRgba(BarvaVyplne(okraj_)), sirkaOkraje_));
     p.drawPath(cesta);
   }
   if (klikaci_ && hasFocus()) {
     QPainterPath ramecek;
     ramecek.addRoundedRect(r.adjusted(2, 2, -2, -2), std::max<qreal>(0, polomer_ - 2),
                            std::max<qreal>(0, polomer_ - 2));
-    p.setPen(QPen(QColor(0x1E, 0x5A, 0x96), 2, Qt::DashLine));
+    p.setPen(QPen(QColor::fromRgba(BarvaVyplne(0xFF1E5A96)), 2, Qt::DashLine));
     p.drawPath(ramecek);
   }
 }

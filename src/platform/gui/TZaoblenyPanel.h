@@ -12,7 +12,8 @@ class TZaoblenyPanel : public QWidget {
   explicit TZaoblenyPanel(QWidget* parent = nullptr, QRgb vypln = 0xFFFFFFFF, qreal polomer = 0);
 
   void setVypln(QRgb argb);
-  QRgb Vypln() const { return vypln_; }
+  QRgb Vypln() const { return vypln_; }  // light value, whatever the look
+  QRgb ZobrazenaVypln() const;           // as painted in the current look
   void setPolomer(qreal polomer);
   void setOkraj(QRgb argb, qreal sirka);
   void setPruhlednost(qreal pruhlednost);  // 0..1 of the fill

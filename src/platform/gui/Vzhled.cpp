@@ -1,15 +1,174 @@
 #include "platform/gui/Vzhled.h"
 
+#include "platform/Paleta.h"
 #include "platform/gui/TZaoblenyPanel.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStyleHints>
 #include <QSvgRenderer>
+#include <QtMath>
+#include <cmath>
+#include <optional>
 
 namespace kvizel {
+
+namespace {
+bool tmavy_ = false;
+// What a widget remembers of its look, in light values, so a change of look can redo it.
+const char* const VlastnostBarvyTextu = "kvizelBarvaTextu";
+const char* const VlastnostStylu = "kvizelStyl";
+const char* const VlastnostIkon = "kvizelIkony";
+const char* const VlastnostSvetle = "kvizelSvetlePozadi";
+const char* const VlastnostPozadi = "kvizelPozadi";
+
+void PouzijBarvuTextu(QWidget* w, QRgb svetla) {
+  const QColor c = QColor::fromRgba(BarvaPisma(svetla));
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, c);
+  pal.setColor(QPalette::Text, c);
+  pal.setColor(QPalette::ButtonText, c);
+  w->setPalette(pal);
+}
+
+QString PrevedStyl(const QString& styl) {
+  if (!tmavy_) return styl;
+  static const QRegularExpression barva(QStringLiteral("#([0-9A-Fa-f]{6})(?![0-9A-Fa-f])"));
+  QString vysledek;
+  qsizetype od = 0;
+  for (auto it = barva.globalMatch(styl); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    // The property the colour belongs to: the name before the nearest colon.
+    const qsizetype dvojtecka = styl.lastIndexOf(QLatin1Char(':'), m.capturedStart());
+    qsizetype zacatek = dvojtecka;
+    while (zacatek > 0 && (styl[zacatek - 1].isLetter() || styl[zacatek - 1] == QLatin1Char('-')))
+      --zacatek;
+    const bool text = dvojtecka > 0 && styl.mid(zacatek, dvojtecka - zacatek) == u"color";
+    const QRgb svetla = 0xFF000000u | m.captured(1).toUInt(nullptr, 16);
+    vysledek += styl.mid(od, m.capturedStart() - od);
+    vysledek += QColor::fromRgba(text ? BarvaPisma(svetla) : BarvaVyplne(svetla)).name();
+    od = m.capturedEnd();
+  }
+  return vysledek + styl.mid(od);
+}
+
+QPalette TmavaPaleta() {
+  QPalette p;
+  const QColor text = QColor::fromRgba(BarvaPisma(barvy::Black));
+  const QColor slaby(0xFF7A848E);
+  p.setColor(QPalette::Window, QColor::fromRgba(BarvaVyplne(barvy::Pozadi)));
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Base, QColor::fromRgba(BarvaVyplne(barvy::White)));
+  p.setColor(QPalette::AlternateBase, QColor::fromRgba(BarvaVyplne(barvy::Pozadi)));
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Button, QColor(0xFF343B45));
+  p.setColor(QPalette::ButtonText, text);
+  p.setColor(QPalette::BrightText, Qt::white);
+  p.setColor(QPalette::Highlight, QColor::fromRgba(BarvaVyplne(barvy::SteelBlue)));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  p.setColor(QPalette::ToolTipBase, QColor::fromRgba(BarvaVyplne(barvy::White)));
+  p.setColor(QPalette::ToolTipText, text);
+  p.setColor(QPalette::PlaceholderText, slaby);
+  p.setColor(QPalette::Link, QColor::fromRgba(BarvaPisma(0xFF0B4F8A)));
+  p.setColor(QPalette::Light, QColor(0xFF4A525C));
+  p.setColor(QPalette::Midlight, QColor(0xFF3D444E));
+  p.setColor(QPalette::Mid, QColor(0xFF2F353D));
+  p.setColor(QPalette::Dark, QColor(0xFF15181C));
+  p.setColor(QPalette::Shadow, Qt::black);
+  for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, r, slaby);
+  return p;
+}
+
+void PouzijNaWidget(QWidget* w) {
+  if (const QVariant v = w->property(VlastnostBarvyTextu); v.isValid())
+    PouzijBarvuTextu(w, v.toUInt());
+  if (const QVariant v = w->property(VlastnostStylu); v.isValid())
+    w->setStyleSheet(PrevedStyl(v.toString()));
+  if (const QVariant v = w->property(VlastnostIkon); v.isValid()) {
+    if (auto* b = qobject_cast<QToolButton*>(w)) {
+      const QStringList ikony = v.toStringList();
+      b->setIcon(Ikona(ikony.value(tmavy_ ? 1 : 0)));
+    }
+  }
+  // A background colour set on the widget itself (the window's page colour, say) follows the
+  // look; its light value is taken the first time it is seen.
+  if (!w->property(VlastnostSvetle).toBool() &&
+      w->palette().isBrushSet(QPalette::Active, QPalette::Window)) {
+    QVariant v = w->property(VlastnostPozadi);
+    if (!v.isValid()) {
+      v = w->palette().color(QPalette::Active, QPalette::Window).rgba();
+      w->setProperty(VlastnostPozadi, v);
+    }
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgba(BarvaVyplne(v.toUInt())));
+    w->setPalette(pal);
+  }
+}
+}  // namespace
+
+bool TmavyVzhled() {
+  return tmavy_;
+}
+
+QRgb BarvaVyplne(QRgb svetla) {
+  return tmavy_ ? TmavaVypln(svetla) : svetla;
+}
+
+QRgb BarvaPisma(QRgb svetla) {
+  return tmavy_ ? TmavyText(svetla) : svetla;
+}
+
+bool TmavaPlocha() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  if (qGuiApp) return QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
+#endif
+  return false;
+}
+
+void NastavTmavyVzhled(bool tmavy) {
+  // Applied even when the look stays: a window made since has its own colours to follow.
+  const bool zmena = tmavy != tmavy_;
+  tmavy_ = tmavy;
+  if (!qApp) return;
+  static std::optional<QPalette> svetla;
+  if (!svetla) svetla = QApplication::palette();
+  if (zmena) QApplication::setPalette(tmavy ? TmavaPaleta() : *svetla);
+  const QWidgetList vse = QApplication::allWidgets();
+  for (QWidget* w : vse) PouzijNaWidget(w);
+  for (QWidget* w : vse) {
+    // A disabled box greys its caption from the caption's colour: from the new one now.
+    if (!w->isEnabled()) {
+      QEvent e(QEvent::EnabledChange);
+      QCoreApplication::sendEvent(w, &e);
+    }
+    w->update();
+  }
+}
+
+void NastavStyl(QWidget* w, const QString& styl) {
+  w->setProperty(VlastnostStylu, styl);
+  w->setStyleSheet(PrevedStyl(styl));
+}
+
+void NastavIkonuVzhledu(QToolButton* b, const QString& svetla, const QString& tmava) {
+  b->setProperty(VlastnostIkon, QStringList{svetla, tmava});
+  b->setIcon(Ikona(tmavy_ ? tmava : svetla));
+}
+
+void SvetlePozadi(QWidget* w) {
+  w->setProperty(VlastnostSvetle, true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  pal.setColor(QPalette::Base, Qt::white);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
 
 void NastavPismo(QWidget* w, int velikost, bool tucne) {
   QFont f = w->font();
@@ -19,11 +178,8 @@ void NastavPismo(QWidget* w, int velikost, bool tucne) {
 }
 
 void NastavBarvuTextu(QWidget* w, QRgb argb) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, QColor::fromRgba(argb));
-  pal.setColor(QPalette::Text, QColor::fromRgba(argb));
-  pal.setColor(QPalette::ButtonText, QColor::fromRgba(argb));
-  w->setPalette(pal);
+  w->setProperty(VlastnostBarvyTextu, argb);
+  PouzijBarvuTextu(w, argb);
 }
 
 namespace {
@@ -132,15 +288,21 @@ QIcon Ikona(const QString& jmeno) {
   return QIcon(cesta);
 }
 
+qreal PomerPixelu() {
+  return qGuiApp ? std::max<qreal>(1, qGuiApp->devicePixelRatio()) : 1;
+}
+
 QPixmap Obrazek(const QString& jmeno, QSize velikost) {
   QSvgRenderer svg(CestaIkony(jmeno));
-  QPixmap pix(velikost * 2);
+  // Drawn in the screen's own pixels: sharp at 1.5 and 2 as at 1.
+  const qreal pomer = PomerPixelu();
+  QPixmap pix(QSize(qCeil(velikost.width() * pomer), qCeil(velikost.height() * pomer)));
   pix.fill(Qt::transparent);
   if (svg.isValid()) {
     QPainter p(&pix);
     svg.render(&p);
   }
-  pix.setDevicePixelRatio(2);
+  pix.setDevicePixelRatio(pomer);
   return pix;
 }
 

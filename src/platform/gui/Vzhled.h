@@ -25,9 +25,28 @@ inline constexpr QRgb LimeGreen = 0xFF32CD32;
 inline constexpr QRgb Pozadi = 0xFFF2F4F7;
 }  // namespace barvy
 
+// Light or dark look of the whole program. The colours above are the light look; each use names
+// its role (a fill or a text) and gets the dark counterpart while the dark look is on.
+bool TmavyVzhled();
+QRgb BarvaVyplne(QRgb svetla);  // fills, lines and frames
+QRgb BarvaPisma(QRgb svetla);   // texts
+// The desktop's colour scheme where Qt reports it; light otherwise.
+bool TmavaPlocha();
+// Switches the look and applies it at once to every widget there is; widgets made later take
+// it when they are made (the helpers here) or painted.
+void NastavTmavyVzhled(bool tmavy);
+
 // Sizes are in device-independent pixels, as the screens were designed.
 void NastavPismo(QWidget* w, int velikost, bool tucne = false);
+// The text colour is remembered in its light value, so a change of look can set it again.
 void NastavBarvuTextu(QWidget* w, QRgb argb);
+// A style sheet whose #rrggbb colours follow the look: after "color:" a text, else a fill.
+void NastavStyl(QWidget* w, const QString& styl);
+// An icon button whose icon follows the look (a dark arrow on a light bar, say).
+void NastavIkonuVzhledu(QToolButton* b, const QString& svetla, const QString& tmava);
+// A widget drawn on white in either look: question pictures and attachment tables stay
+// readable as they were made.
+void SvetlePozadi(QWidget* w);
 
 // Marks texts that follow the application's one font size; the window resizes the marked
 // texts of all its pages and panels when the size changes. Each screen marks its own.
@@ -45,7 +64,10 @@ QLabel* VytvorPopisek(QWidget* rodic, const QString& jmeno, const QString& text,
 // An icon from the program's resources (":/ikony/<jmeno>.svg"). A name without a resource
 // gives an empty icon, a warning, and is kept for ChybejiciIkony().
 QIcon Ikona(const QString& jmeno);
+// Rendered at the screen's pixel ratio.
 QPixmap Obrazek(const QString& jmeno, QSize velikost);
+// The largest pixel ratio of the screens (1 without a GUI): bake pixmaps at size × this.
+qreal PomerPixelu();
 // Names asked for that have no resource, since the start (tests check it stays empty).
 QStringList ChybejiciIkony();
 

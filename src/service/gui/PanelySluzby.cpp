@@ -29,7 +29,7 @@ TZaoblenyPanel* StredovyBox(TVrstva* vrstva, const QString& jmeno, qreal pruhled
 QFrame* Cara(QWidget* rodic) {
   auto* c = new QFrame(rodic);
   c->setFixedHeight(4);
-  c->setStyleSheet(QStringLiteral("background: #00BFFF; border: none;"));
+  NastavStyl(c, QStringLiteral("background: #00BFFF; border: none;"));
   return c;
 }
 

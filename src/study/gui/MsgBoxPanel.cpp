@@ -25,7 +25,7 @@ TMsgBoxPanel::TMsgBoxPanel(QWidget* okno) : TVrstva(okno) {
                     QString::fromUtf8("Ukončit zkušební test ?"), 20, false, Qt::AlignCenter);
   auto* cara = new QFrame(box);
   cara->setFixedHeight(2);
-  cara->setStyleSheet(QStringLiteral("background: #4682B4; border: none;"));
+  NastavStyl(cara, QStringLiteral("background: #4682B4; border: none;"));
   auto tlacitko = [&](const QString& jmeno, const QString& jmenoPopisku, const QString& text,
                       QRgb barva) {
     TZaoblenyPanel* b = VytvorTlacitkoBox(box, jmeno, jmenoPopisku, text, barva, barvy::White);

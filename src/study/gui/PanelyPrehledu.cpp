@@ -187,12 +187,12 @@ void TPrehledOtazekPanel::Zobraz(const std::vector<TStavOtazky>& stavy,
       case TStavOtazky::Spravne: vypln = BarvaSpravna; break;
       case TStavOtazky::Spatne: vypln = 0xFFF4A6B5; break;
     }
-    b->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: %2px solid %3; "
-                                    "border-radius: 6px; font-weight: bold; }"
-                                    "QToolButton:focus { border: 3px dashed #1E5A96; }")
-                         .arg(QColor::fromRgba(vypln).name())
-                         .arg(Oznacena(i) ? 3 : 1)
-                         .arg(Oznacena(i) ? QStringLiteral("#DAA520") : QStringLiteral("#B0BEC5")));
+    NastavStyl(b, QStringLiteral("QToolButton { background: %1; border: %2px solid %3; "
+                                 "border-radius: 6px; font-weight: bold; }"
+                                 "QToolButton:focus { border: 3px dashed #1E5A96; }")
+                      .arg(QColor::fromRgba(vypln).name())
+                      .arg(Oznacena(i) ? 3 : 1)
+                      .arg(Oznacena(i) ? QStringLiteral("#DAA520") : QStringLiteral("#B0BEC5")));
     b->setFocusPolicy(Qt::StrongFocus);
     connect(b, &QToolButton::clicked, this, [this, i] { Q_EMIT skok(int(i)); });
     Tlacitka.push_back(b);

@@ -55,23 +55,23 @@ void TGrafTestu::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF plocha = QRectF(rect()).adjusted(34, 8, -10, -8);
   p.setPen(Qt::NoPen);
-  p.setBrush(Qt::white);
+  p.setBrush(QColor::fromRgba(BarvaVyplne(barvy::White)));
   p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
   const auto Y = [&](double procento) {
     return plocha.bottom() - plocha.height() * procento / 100;
   };
-  p.setPen(QColor(0x90, 0xA4, 0xAE));
+  p.setPen(QColor::fromRgba(BarvaPisma(0xFF607D8B)));
   QFont f = font();
   f.setPixelSize(10);
   p.setFont(f);
   for (int v : {0, 50, 100})
     p.drawText(QRectF(0, Y(v) - 7, 30, 14), Qt::AlignRight | Qt::AlignVCenter,
                QString::number(v) + QStringLiteral(" %"));
-  p.setPen(QPen(QColor(0xEC, 0xEF, 0xF1), 1));
+  p.setPen(QPen(QColor::fromRgba(BarvaVyplne(0xFFECEFF1)), 1));
   for (int v : {0, 50, 100})
     p.drawLine(QPointF(plocha.left(), Y(v)), QPointF(plocha.right(), Y(v)));
   // The pass mark: the line every test is measured against.
-  p.setPen(QPen(QColor::fromRgba(barvy::Crimson), 1.5, Qt::DashLine));
+  p.setPen(QPen(QColor::fromRgba(BarvaPisma(barvy::Crimson)), 1.5, Qt::DashLine));
   p.drawLine(QPointF(plocha.left(), Y(hranice_)), QPointF(plocha.right(), Y(hranice_)));
   if (procenta_.empty()) return;
   const double krok = procenta_.size() > 1 ? plocha.width() / double(procenta_.size() - 1) : 0;
@@ -82,7 +82,7 @@ void TGrafTestu::paintEvent(QPaintEvent*) {
   QPainterPath cara;
   cara.moveTo(Bod(0));
   for (size_t i = 1; i < procenta_.size(); ++i) cara.lineTo(Bod(i));
-  p.setPen(QPen(QColor::fromRgba(barvy::SteelBlue), 2));
+  p.setPen(QPen(QColor::fromRgba(BarvaPisma(barvy::SteelBlue)), 2));
   p.setBrush(Qt::NoBrush);
   p.drawPath(cara);
   p.setPen(Qt::NoPen);
@@ -102,12 +102,12 @@ void TPruhSkupiny::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
   const QRectF r(rect());
-  p.setBrush(QColor(0xE0, 0xE6, 0xEC));
+  p.setBrush(QColor::fromRgba(BarvaVyplne(0xFFE0E6EC)));
   p.drawRoundedRect(r, 6, 6);
-  p.setBrush(QColor::fromRgba(barvy::PowderBlue));
+  p.setBrush(QColor::fromRgba(BarvaVyplne(barvy::PowderBlue)));
   if (zodpovezeno_ > 0)
     p.drawRoundedRect(QRectF(r.topLeft(), QSizeF(r.width() * zodpovezeno_, r.height())), 6, 6);
-  p.setBrush(QColor::fromRgba(BarvaSpravna).darker(115));
+  p.setBrush(QColor::fromRgba(BarvaVyplne(BarvaSpravna)).darker(TmavyVzhled() ? 100 : 115));
   if (spravne_ > 0)
     p.drawRoundedRect(QRectF(r.topLeft(), QSizeF(r.width() * spravne_, r.height())), 6, 6);
 }
