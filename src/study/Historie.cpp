@@ -213,10 +213,11 @@ TOtevreni OtevriKZapisu(pugi::xml_document& doc, const QString& cesta, QString* 
 }
 
 // Files in the questions' directory that the index no longer names: those of dropped tests at
-// once, others (left by a save that a crash interrupted) once they are a minute old, as a save
-// of another running instance may be about to name them.
+// once; others when a save that a crash interrupted left them, that is when they are newer than
+// the index this save started from (older ones may belong to a damaged index kept aside) and a
+// minute old (a save of another running instance may be about to name them).
 void UklidOtazky(const QString& cesta, const std::set<QString>& pouzita,
-                 const std::set<QString>& zahozena) {
+                 const std::set<QString>& zahozena, const QDateTime& predchoziIndex) {
   const QString adresar = AdresarOtazekHistorie(cesta);
   const QDateTime hranice = QDateTime::currentDateTimeUtc().addSecs(-60);
   QDirIterator it(adresar, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -228,7 +229,10 @@ void UklidOtazky(const QString& cesta, const std::set<QString>& pouzita,
     if (otazky && pouzita.count(id)) continue;
     const QFileInfo f(adresar + jmeno);
     if (f.isSymLink() || !f.isFile()) continue;
-    if ((otazky && zahozena.count(id)) || f.lastModified() < hranice) QFile::remove(f.filePath());
+    const QDateTime zmena = f.lastModified();
+    const bool osirely =
+        zmena < hranice && (!otazky || (predchoziIndex.isValid() && zmena > predchoziIndex));
+    if ((otazky && zahozena.count(id)) || osirely) QFile::remove(f.filePath());
   }
 }
 
@@ -262,12 +266,13 @@ bool DokonciZapis(pugi::xml_document& doc, const QString& cesta, const QString& 
     NastavText(t, "soubor", id);
     NastavCislo(t, "stranek", qint64(h->Otazky.size()));
   }
+  const QDateTime predchoziIndex = QFileInfo(cesta).lastModified();  // invalid: none before
   if (!UlozXml(doc, cesta, chyba)) {
     if (!novy.isEmpty()) QFile::remove(CestaOtazek(cesta, novy));
     return false;
   }
   for (const QString& id : pouzita) zahozena.erase(id);
-  UklidOtazky(cesta, pouzita, zahozena);
+  UklidOtazky(cesta, pouzita, zahozena, predchoziIndex);
   return true;
 }
 

@@ -243,31 +243,35 @@ TEST_F(Historie, ChybnySouborOtazekBereJenSvujTest) {
   EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/historie.poskozeny.xml")));
 }
 
-// A save that a crash interrupted leaves a question file the index never named; a later save
-// removes it once it cannot belong to a save still running.
+// A save that a crash interrupted leaves a question file the index never named, newer than the
+// index; a later save removes it once it cannot belong to a save still running. Older unnamed
+// files may belong to a damaged index kept aside: they stay.
 TEST_F(Historie, OsiraleSouboryOtazekUklidiDalsiZapis) {
   ASSERT_TRUE(ZapisTestDoHistorie(cesta, Zaznam(2, 3)));
   const QString adresar = dir.path() + QStringLiteral("/historie/");
-  const auto Vytvor = [&](const QString& jmeno, bool stary) {
-    QFile f(adresar + jmeno);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<test/>");
-    f.flush();
-    if (stary) {
-      ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                                QFileDevice::FileModificationTime));
+  const QDateTime ted = QDateTime::currentDateTime();
+  const auto Stari = [&](const QString& soubor, int sekund) {
+    QFile f(soubor);
+    if (!f.exists()) {
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("<test/>");
+      f.close();
     }
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(ted.addSecs(-sekund), QFileDevice::FileModificationTime));
   };
-  Vytvor(QStringLiteral("20260101-080000.xml"), true);
-  Vytvor(QStringLiteral("20260101-090000.xml"), false);
-  Vytvor(QStringLiteral("20260101-100000.xml.AbCdEf"), true);
-  Vytvor(QStringLiteral("poznamka.txt"), true);
+  Stari(cesta, 7200);
+  Stari(adresar + QStringLiteral("20260101-070000.xml"), 3 * 3600);  // before the index
+  Stari(adresar + QStringLiteral("20260101-080000.xml"), 3600);      // after it: interrupted
+  Stari(adresar + QStringLiteral("20260101-090000.xml"), 0);         // a save still running
+  Stari(adresar + QStringLiteral("20260101-100000.xml.AbCdEf"), 3600);
+  Stari(adresar + QStringLiteral("poznamka.txt"), 3600);
   ASSERT_TRUE(ZapisVyukuDoHistorie(cesta, 0, 1, 1, Kdy));
   QStringList zbyva = SouboryOtazek();
   zbyva.sort();
-  EXPECT_EQ(zbyva,
-            (QStringList{QStringLiteral("20260101-090000.xml"),
-                         QStringLiteral("20260504-093000.xml"), QStringLiteral("poznamka.txt")}));
+  EXPECT_EQ(zbyva, (QStringList{
+                       QStringLiteral("20260101-070000.xml"), QStringLiteral("20260101-090000.xml"),
+                       QStringLiteral("20260504-093000.xml"), QStringLiteral("poznamka.txt")}));
 }
 
 TEST_F(Historie, ZapisovacZapiseVsePredaneVPoradiIPriZavreni) {
