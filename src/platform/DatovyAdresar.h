@@ -22,7 +22,9 @@ inline const QStringList ObsahKNasazeni = {
     QStringLiteral("kte"),        QStringLiteral("ktk"),         QStringLiteral("ktadr"),
     QStringLiteral("navod"),      QStringLiteral("prilohy")};
 
-// The file that records a finished first filling of the per-user directory.
+// The record of what was copied into the per-user directory: the program version on its first
+// line, then one line per copied file, "<sha256>  <path>" as sha256sum writes them. It is written
+// last, so a filling cut short is finished by the next start.
 inline const QString ZnackaNasazeni = QStringLiteral(".nasazeno");
 
 // The installed sample content for a program in `adresarProgramu` (<prefix>/bin ->
@@ -38,10 +40,15 @@ QString UzivatelskyDatovyAdresar();
 // - otherwise a writable program directory is the data directory (portable layout);
 // - otherwise the per-user directory.
 // The per-user directory is filled from `adresarObsahu` (or, for a read-only portable copy,
-// from the program directory) on first use: missing files are copied, the user's files are
-// never replaced, and once done it is never filled again, so nothing the user deleted returns.
+// from the program directory) on first use: missing files are copied and the user's files are
+// never replaced. A newer `verzeProgramu` than the recorded one refreshes the sample content:
+// a file still as it was copied gets the new one, new files are added, and nothing the user
+// changed, deleted or made is touched. App.Config is copied only once; a directory where the
+// user changed or deleted anything that was copied (a downloaded or deleted course) is left
+// as it is, so its files never mix.
 TDatovyAdresar UrciDatovyAdresar(const QString& adresarProgramu, const QString& adresarObsahu,
-                                 const QString& uzivatelskyAdresar);
+                                 const QString& uzivatelskyAdresar,
+                                 const QString& verzeProgramu = QStringLiteral(KVIZEL_VERZE));
 
 // The rule as both programs use it, for the program in `adresarProgramu`.
 TDatovyAdresar DatovyAdresar(const QString& adresarProgramu);

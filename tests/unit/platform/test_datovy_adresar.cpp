@@ -24,6 +24,7 @@ class DatovyAdresarTest : public ::testing::Test {
 
   static void Zapis(const QString& cesta, const QByteArray& obsah) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(cesta).path()));
+    QFile::remove(cesta);  // an installed file is read-only
     QFile f(cesta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(obsah);
@@ -182,4 +183,104 @@ TEST_F(DatovyAdresarTest, PrenosnyAdresarJenKeCteniSeNaplniZeSebe) {
   EXPECT_EQ(Precti(Uzivatel() + QStringLiteral("App.Config")), "prenosne nastaveni");
   EXPECT_EQ(Precti(Uzivatel() + QStringLiteral("ktk/otazky.xml")), "otazky ktk");
   EXPECT_FALSE(QFileInfo::exists(Uzivatel() + QStringLiteral("Kvizel")));
+}
+
+namespace {
+
+// The installed content of a newer package: every sample file changed, and new ones.
+struct TSoubor {
+  const char* Cesta;
+  QByteArray Obsah;
+};
+
+}  // namespace
+
+// A newer package refreshes what the user left as it was copied, adds its new files, and
+// leaves alone whatever the user changed, deleted or made, whole directories included.
+TEST_F(DatovyAdresarTest, NovejsiBalicekObnoviNedotcenyObsah) {
+  Instaluj();
+  Zapis(Obsah() + QStringLiteral("navod/1.jpg"), "obrazek navodu");
+  ASSERT_TRUE(
+      UrciDatovyAdresar(Program(), Obsah(), Uzivatel(), QStringLiteral("1.0")).Chyba.isEmpty());
+  // What the user did since.
+  Zapis(Uzivatel() + QStringLiteral("App.Config"), "moje nastaveni");
+  Zapis(Uzivatel() + QStringLiteral("kt/otazky_err.xml"), "moje chyby");
+  Zapis(Uzivatel() + QStringLiteral("navod/navod.xml"), "muj navod");
+  ASSERT_TRUE(QFile::remove(Uzivatel() + QStringLiteral("prilohy/prilohy.xml")));
+  Zapis(Uzivatel() + QStringLiteral("ktadr/otazky.xml"), "stazeny kurz");
+
+  const std::vector<TSoubor> novy = {
+      {"App.Config", "nova nastaveni"},  {"potlesk.mp3", "novy zvuk"},
+      {"kt/otazky.xml", "otazky kt 2"},  {"kt/101.jpg", "obrazek 2"},
+      {"kt/102.jpg", "novy obrazek"},    {"kt/otazky_err.xml", "chyby z balicku"},
+      {"navod/navod.xml", "navod 2"},    {"navod/1.jpg", "obrazek navodu 2"},
+      {"navod/2.jpg", "dalsi obrazek"},  {"prilohy/prilohy.xml", "prilohy 2"},
+      {"prilohy/a.xml", "nova priloha"}, {"ktadr/otazky.xml", "otazky adr"},
+      {"ktadr/5.jpg", "obrazek adr"},    {"kte/otazky.xml", "otazky kte"},
+  };
+  for (const TSoubor& f : novy) Zapis(Obsah() + QString::fromUtf8(f.Cesta), f.Obsah);
+  const auto instalace = Strom(koren.filePath(QStringLiteral("usr")));
+
+  // The same or an older program changes nothing.
+  const auto pred = Strom(Uzivatel());
+  for (const char* verze : {"1.0", "0.9"}) {
+    ASSERT_TRUE(UrciDatovyAdresar(Program(), Obsah(), Uzivatel(), QString::fromLatin1(verze))
+                    .Chyba.isEmpty());
+    EXPECT_EQ(Strom(Uzivatel()), pred) << verze;
+  }
+
+  const TDatovyAdresar d = UrciDatovyAdresar(Program(), Obsah(), Uzivatel(), QStringLiteral("1.1"));
+  EXPECT_TRUE(d.Chyba.isEmpty()) << d.Chyba.toStdString();
+  const std::vector<TSoubor> ocekavano = {
+      {"App.Config", "moje nastaveni"},      // the settings: copied once only
+      {"potlesk.mp3", "novy zvuk"},          // untouched file: refreshed
+      {"kt/otazky.xml", "otazky kt 2"},      // untouched directory: refreshed,
+      {"kt/101.jpg", "obrazek 2"},           //
+      {"kt/102.jpg", "novy obrazek"},        // new files added,
+      {"kt/otazky_err.xml", "moje chyby"},   // the user's own file kept
+      {"navod/navod.xml", "muj navod"},      // changed by the user: the whole directory
+      {"navod/1.jpg", "obrazek navodu"},     // stays as it is
+      {"navod/2.jpg", "(chybí)"},            //
+      {"prilohy/prilohy.xml", "(chybí)"},    // deleted by the user: stays deleted,
+      {"prilohy/a.xml", "(chybí)"},          // nothing added beside it
+      {"ktadr/otazky.xml", "stazeny kurz"},  // new in the package, but the user's own
+      {"ktadr/5.jpg", "(chybí)"},            //
+      {"kte/otazky.xml", "otazky kte"},      // new in the package: added
+  };
+  for (const TSoubor& f : ocekavano)
+    EXPECT_EQ(Precti(Uzivatel() + QString::fromUtf8(f.Cesta)), f.Obsah) << f.Cesta;
+  EXPECT_TRUE(QFileInfo(Uzivatel() + QStringLiteral("kt/102.jpg")).isWritable());
+  EXPECT_EQ(Strom(koren.filePath(QStringLiteral("usr"))), instalace);
+  EXPECT_TRUE(Precti(Uzivatel() + ZnackaNasazeni).startsWith("1.1\n"));
+
+  // Refreshed files count as copied again: a later package refreshes them once more, and
+  // the user's deletion of a refreshed one is remembered.
+  ASSERT_TRUE(QFile::remove(Uzivatel() + QStringLiteral("potlesk.mp3")));
+  Zapis(Obsah() + QStringLiteral("potlesk.mp3"), "treti zvuk");
+  Zapis(Obsah() + QStringLiteral("kt/101.jpg"), "obrazek 3");
+  ASSERT_TRUE(
+      UrciDatovyAdresar(Program(), Obsah(), Uzivatel(), QStringLiteral("1.2")).Chyba.isEmpty());
+  EXPECT_EQ(Precti(Uzivatel() + QStringLiteral("kt/101.jpg")), "obrazek 3");
+  EXPECT_FALSE(QFileInfo::exists(Uzivatel() + QStringLiteral("potlesk.mp3")));
+}
+
+// A record without its list of files (from an older program) or with lines that are not
+// ours: nothing the user may have deleted returns, no line leads outside the directory.
+TEST_F(DatovyAdresarTest, ZaznamBezSeznamuNicNevrati) {
+  Instaluj();
+  ASSERT_TRUE(QDir().mkpath(Uzivatel()));
+  Zapis(Uzivatel() + ZnackaNasazeni,
+        "1.0\n"
+        "0000000000000000000000000000000000000000000000000000000000000000  ../../venku\n"
+        "nesmysl\n");
+  Zapis(Uzivatel() + QStringLiteral("kt/otazky.xml"), "otazky kt");
+
+  ASSERT_TRUE(
+      UrciDatovyAdresar(Program(), Obsah(), Uzivatel(), QStringLiteral("2.0")).Chyba.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(Uzivatel() + QStringLiteral("navod")));
+  EXPECT_FALSE(QFileInfo::exists(Uzivatel() + QStringLiteral("kt/101.jpg")));
+  const QByteArray znacka = Precti(Uzivatel() + ZnackaNasazeni);
+  EXPECT_TRUE(znacka.startsWith("2.0\n")) << znacka.toStdString();
+  EXPECT_TRUE(znacka.contains("  kt/otazky.xml\n")) << znacka.toStdString();
+  EXPECT_FALSE(znacka.contains("venku")) << znacka.toStdString();
 }
