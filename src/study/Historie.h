@@ -88,7 +88,8 @@ QString AdresarOtazekHistorie(const QString& cesta);
 bool ZapisTestDoHistorie(const QString& cesta, const THistorickyTest& test,
                          QString* chyba = nullptr, QString* upozorneni = nullptr);
 
-// Adds one learning run to a group's totals (the index only).
+// Adds one learning run to a group's totals. Like a test's save it keeps the newest 200 tests
+// and moves questions still inline in an older index to files of their own.
 bool ZapisVyukuDoHistorie(const QString& cesta, int skupina, int zodpovezeno, int spravne,
                           const QDateTime& kdy, QString* chyba = nullptr,
                           QString* upozorneni = nullptr);
