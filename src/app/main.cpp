@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 
 #include "app/gui/uMain.h"
 #include "platform/DatovyAdresar.h"
 #include "platform/Preklady.h"
+#include "platform/gui/TDialogVstupu.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -17,9 +17,9 @@ int main(int argc, char* argv[]) {
       kvizel::DatovyAdresar(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
   if (!data.Chyba.isEmpty()) {
     // The program still runs; what it cannot keep, each save tells in its own message.
-    QMessageBox::warning(nullptr, QStringLiteral("Kvizel"),
-                         QString::fromUtf8("Datový adresář %1 nelze připravit.\n%2")
-                             .arg(QDir::toNativeSeparators(data.Adresar), data.Chyba));
+    kvizel::TDialogVstupu::Oznam(nullptr, QStringLiteral("Kvizel"),
+                                 QString::fromUtf8("Datový adresář %1 nelze připravit.\n%2")
+                                     .arg(QDir::toNativeSeparators(data.Adresar), data.Chyba));
   }
   kvizel::TfrmMain okno(data.Adresar);
   okno.show();

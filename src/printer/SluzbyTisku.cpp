@@ -1,10 +1,10 @@
 #include "printer/SluzbyTisku.h"
 
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "platform/XmlSoubor.h"
+#include "platform/gui/TDialogVstupu.h"
 
 namespace kvizel {
 
@@ -26,7 +26,7 @@ bool TDialogTisku::VyberTiskarnu(QPrinter& tiskarna, QWidget* rodic) {
 }
 
 void TZpravy::ZobrazZpravu(const QString& text, QWidget* rodic) {
-  QMessageBox::warning(rodic, Text("Tisk protokolu"), text);
+  TDialogVstupu::Oznam(rodic, Text("Tisk protokolu"), text);
 }
 
 }  // namespace kvizel

@@ -31,7 +31,7 @@ class IZpravy {
 };
 
 // The real ones: the system's default printer at its full resolution, QPrintDialog (which
-// also offers printing to a PDF file), QMessageBox.
+// also offers printing to a PDF file), the program's own message box.
 class TTiskarna : public ITiskarna {
  public:
   std::unique_ptr<QPrinter> VytvorTiskarnu() override;

@@ -1,6 +1,8 @@
 // Dialogs own the keyboard, and the window's layers keep their stacking order.
+#include <QDialog>
 #include <QKeyEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <optional>
 #include <set>
@@ -200,39 +202,59 @@ TEST_F(Dialogy, VrstvyDrziPoradi) {
   o.SkryjVarovani();
 }
 
-// The name box of the protocol is a dialog of its own: Escape cancels, Enter takes the name, and
-// the page behind stays as it was.
+// The name box of the protocol is a dialog of its own in the house look: Escape cancels, Enter
+// takes the name, Tab moves to "Zrušit" whose Enter cancels, and the page behind stays as it was.
 TEST_F(Dialogy, JmenoProtokoluKlavesy) {
   TfrmMain& o = SpustKurz({{5, 1}});
   struct TPripad {
     const char* Nazev;
     QString Psat;
-    int Klavesa;
+    std::vector<int> Klavesy;
     std::optional<QString> Vysledek;
   };
   const std::vector<TPripad> pripady = {
-      {"Escape zruší", QStringLiteral("Novak"), Qt::Key_Escape, std::nullopt},
-      {"Enter přijme", QStringLiteral("Novak"), Qt::Key_Return, QStringLiteral("Novak")},
+      {"Escape zruší", QStringLiteral("Novak"), {Qt::Key_Escape}, std::nullopt},
+      {"Enter přijme",
+       QStringLiteral("Novak & syn"),
+       {Qt::Key_Return},
+       QStringLiteral("Novak & syn")},
+      {"Tab na OK, Enter přijme",
+       QStringLiteral("Novak"),
+       {Qt::Key_Tab, Qt::Key_Enter},
+       QStringLiteral("Novak")},
+      {"Tab, Tab na Zrušit, Enter zruší",
+       QStringLiteral("Novak"),
+       {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
+       std::nullopt},
+      {"klávesy stránky nedojdou",
+       QString(),
+       {Qt::Key_Left, Qt::Key_Right, Qt::Key_Escape},
+       std::nullopt},
   };
   for (const TPripad& p : pripady) {
     SCOPED_TRACE(p.Nazev);
     bool stisknuto = false;
+    QString nadpis, tlacitka;
     // Keys go to the box once it is up; the timer gives up after its bound.
     QTimer cekani;
     QDeadlineTimer konec(10000);
     QObject::connect(&cekani, &QTimer::timeout, [&] {
-      QWidget* box = QApplication::activeModalWidget();
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (!box && !konec.hasExpired()) return;
       cekani.stop();
       if (!box) return;
+      if (auto* l = box->findChild<QLabel*>(QStringLiteral("lblDialogNadpis"))) nadpis = l->text();
+      for (QPushButton* b : box->findChildren<QPushButton*>()) tlacitka += b->text() + u'|';
       QTest::keyClicks(QApplication::focusWidget(), p.Psat);
-      QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(p.Klavesa));
+      for (int k : p.Klavesy) QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k));
       stisknuto = true;
     });
     cekani.start(10);
     const std::optional<QString> jmeno = o.Test().Predani->ZeptejSeNaJmeno();
     EXPECT_TRUE(stisknuto);
     EXPECT_EQ(jmeno, p.Vysledek);
+    EXPECT_EQ(nadpis, QString::fromUtf8("Jméno zkoušeného"));
+    EXPECT_EQ(tlacitka, QString::fromUtf8("OK|Zrušit|"));
     EXPECT_EQ(Stranka(), QStringLiteral("tbiMain"));
     EXPECT_FALSE(o.Stav().ToastZobrazen);  // Escape did not reach the home page's exit rule
   }

@@ -1,20 +1,15 @@
 #include "protocol/gui/PredaniProtokolu.h"
 
-#include <QInputDialog>
-
 #include "platform/gui/SluzbyOkna.h"
+#include "platform/gui/TDialogVstupu.h"
 
 namespace kvizel {
 
 TPredaniProtokolu::TPredaniProtokolu(TSluzbyOkna& sluzby, QString adresarAplikace, QObject* rodic)
     : QObject(rodic), sluzby_(sluzby), adresarAplikace_(std::move(adresarAplikace)) {
   ZeptejSeNaJmeno = [this]() -> std::optional<QString> {
-    bool ok = false;
-    const QString jmeno = QInputDialog::getText(
-        sluzby_.Okno(), QString::fromUtf8("Jméno zkoušeného"), QStringLiteral("Kdo vyplnil test ?"),
-        QLineEdit::Normal, QString(), &ok);
-    if (!ok) return std::nullopt;
-    return jmeno;
+    return TDialogVstupu::ZeptejSe(sluzby_.Okno(), QString::fromUtf8("Jméno zkoušeného"),
+                                   QStringLiteral("Kdo vyplnil test ?"), sluzby_.VelikostPisma());
   };
   SpustTisk = [](const QString& adresar) { return SpustTiskProtokolu(adresar); };
 }
