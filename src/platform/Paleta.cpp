@@ -49,8 +49,8 @@ constexpr TPrevod Texty[] = {
     {0xFF000000, 0xFFE6E9ED}, {0xFF4682B4, 0xFF8FBCE6}, {0xFFDC143C, 0xFFFF8A9B},
     {0xFF546E7A, 0xFFB0BEC5}, {0xFF607D8B, 0xFFA7B6BF}, {0xFF37474F, 0xFFCFD8DC},
     {0xFF263238, 0xFFDDE3E7}, {0xFF008000, 0xFF6FDC6F}, {0xFFFF0000, 0xFFFF7A7A},
-    {0xFF2E7D32, 0xFF81C784}, {0xFFDAA520, 0xFFF0C050}, {0xFF0B4F8A, 0xFF8FC4F5},
-    {0xFFF4F6F8, 0xFF9AA4AE},  // a disabled button's caption
+    {0xFF2E7D32, 0xFF81C784}, {0xFFC62828, 0xFFFF8A80}, {0xFFDAA520, 0xFFF0C050},
+    {0xFF0B4F8A, 0xFF8FC4F5}, {0xFFF4F6F8, 0xFF9AA4AE},  // a disabled button's caption
 };
 
 template <size_t N>
@@ -106,6 +106,9 @@ const std::vector<TParBarev>& ParyBarev() {
       {0xFF008000, 0xFFFFFFFF, "pocet spravnych", false},
       {0xFFFF0000, 0xFFFFFFFF, "pocet chybnych", false},
       {0xFF2E7D32, 0xFFFFFFFF, "souhrn spravnych", false},
+      {0xFF2E7D32, 0xFFF2F4F7, "pripravenost splnena", false},
+      {0xFFC62828, 0xFFF2F4F7, "pripravenost nesplnena", false},
+      {0xFFC62828, 0xFFFFFFFF, "neprospel v radku testu", false},
       {0xFFDAA520, 0xFFF2F4F7, "oznacena otazka", false},
       {0xFF000000, 0xFFF5FFFA, "odpoved nevybrana", true},
       {0xFF000000, 0xFF98FB98, "odpoved spravna", true},

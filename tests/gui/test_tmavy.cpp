@@ -12,6 +12,8 @@
 #include "platform/Paleta.h"
 #include "platform/gui/TZaoblenyPanel.h"
 #include "platform/gui/Vzhled.h"
+#include "study/gui/PrehledOvladac.h"
+#include "study/gui/PrehledStranka.h"
 
 namespace kvizel::test {
 
@@ -66,6 +68,7 @@ class Tmavy : public OknoTest {
     SCOPED_TRACE(stranka->objectName().toStdString());
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     ASSERT_TRUE(stranka->isVisible());
+    Snimek(QStringLiteral("tmavy_") + stranka->objectName());
     EXPECT_LT(
         Jas(okno->grab(QRect(stranka->mapTo(okno.get(), QPoint()), stranka->size())).toImage()),
         0.35);
@@ -151,6 +154,14 @@ TEST_F(Tmavy, KazdaStrankaTmavaCitelnaAZpetPresneSvetla) {
   Klikni(o.Test().rctMsgBox->btnMsgUkoncitTest);
   ASSERT_TRUE(CekejNaKlid());
   ZkontrolujTmavou(o.Test().tbiVyhodnoceni);
+  o.PrejdiNa(o.tbiMain);
+  Klavesa(Qt::Key_H);
+  ASSERT_EQ(Stranka(), QStringLiteral("tbiPrehled"));
+  ZkontrolujTmavou(o.Prehled().tbiPrehled);
+  o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
+  Klikni(o.NastaveniAplikace().tbiNastaveni->btnAboutApp);
+  ZkontrolujTmavou(o.NastaveniAplikace().rctAppInfo);
+  o.NastaveniAplikace().rctAppInfo->hide();
 
   o.PrejdiNa(o.tbiMain);
   Klikni(o.tbiMain->layUvodPrilohy);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QPaintEvent>
 #include <QPainter>
@@ -131,14 +132,40 @@ bool TmavaPlocha() {
   return false;
 }
 
+namespace {
+// A style sheet above a widget puts back the palette it found when it first polished the
+// widget whenever it polishes it again (at its first show, say): a text colour set since is
+// set again after it.
+class TObnovaBarev : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if ((e->type() == QEvent::Polish || e->type() == QEvent::StyleChange) && o->isWidgetType()) {
+      if (const QVariant v = o->property(VlastnostBarvyTextu); v.isValid())
+        PouzijBarvuTextu(static_cast<QWidget*>(o), v.toUInt());
+    }
+    return false;
+  }
+};
+}  // namespace
+
 void NastavTmavyVzhled(bool tmavy) {
   // Applied even when the look stays: a window made since has its own colours to follow.
   const bool zmena = tmavy != tmavy_;
   tmavy_ = tmavy;
   if (!qApp) return;
+  static TObnovaBarev* obnova = nullptr;
+  if (!obnova) {
+    obnova = new TObnovaBarev(qApp);
+    qApp->installEventFilter(obnova);
+  }
   static std::optional<QPalette> svetla;
   if (!svetla) svetla = QApplication::palette();
   if (zmena) QApplication::setPalette(tmavy ? TmavaPaleta() : *svetla);
+  // Light and never dark: every widget has its own colours already (the start of the program).
+  if (!zmena && !tmavy) return;
   const QWidgetList vse = QApplication::allWidgets();
   for (QWidget* w : vse) PouzijNaWidget(w);
   for (QWidget* w : vse) {
@@ -283,9 +310,12 @@ QStringList ChybejiciIkony() {
 }
 
 QIcon Ikona(const QString& jmeno) {
+  // An icon parses its SVG when made; the screens ask for the same few many times.
+  static QHash<QString, QIcon> nactene;
+  if (const auto i = nactene.constFind(jmeno); i != nactene.constEnd()) return *i;
   const QString cesta = CestaIkony(jmeno);
   if (!QFile::exists(cesta)) return {};
-  return QIcon(cesta);
+  return nactene.insert(jmeno, QIcon(cesta)).value();
 }
 
 qreal PomerPixelu() {
@@ -293,9 +323,17 @@ qreal PomerPixelu() {
 }
 
 QPixmap Obrazek(const QString& jmeno, QSize velikost) {
-  QSvgRenderer svg(CestaIkony(jmeno));
   // Drawn in the screen's own pixels: sharp at 1.5 and 2 as at 1.
   const qreal pomer = PomerPixelu();
+  // Each picture is drawn once per size.
+  static QHash<QString, QPixmap> nakreslene;
+  const QString klic = QStringLiteral("%1/%2x%3@%4")
+                           .arg(jmeno)
+                           .arg(velikost.width())
+                           .arg(velikost.height())
+                           .arg(pomer);
+  if (const auto i = nakreslene.constFind(klic); i != nakreslene.constEnd()) return *i;
+  QSvgRenderer svg(CestaIkony(jmeno));
   QPixmap pix(QSize(qCeil(velikost.width() * pomer), qCeil(velikost.height() * pomer)));
   pix.fill(Qt::transparent);
   if (svg.isValid()) {
@@ -303,6 +341,7 @@ QPixmap Obrazek(const QString& jmeno, QSize velikost) {
     svg.render(&p);
   }
   pix.setDevicePixelRatio(pomer);
+  nakreslene.insert(klic, pix);
   return pix;
 }
 
