@@ -206,6 +206,19 @@ TEST_F(Tmavy, VolbaPrezijeRestartAPrilohaZustavaBila) {
   EXPECT_TRUE(o.NastaveniAplikace().tbiNastaveni->swTmavyVzhled->isChecked());
   EXPECT_EQ(o.palette().color(QPalette::Window).rgba(), TmavaVypln(barvy::Pozadi));
 
+  // A page made now, with the colours its code gives it, shows in the dark look.
+  QWidget pozdeji(&o);
+  QPalette paleta = pozdeji.palette();
+  paleta.setColor(QPalette::Window, QColor::fromRgba(barvy::Pozadi));
+  pozdeji.setPalette(paleta);
+  pozdeji.setAutoFillBackground(true);
+  QLabel* text = VytvorPopisek(&pozdeji, QStringLiteral("lblPozdeji"), QStringLiteral("Text"), 20);
+  NastavBarvuTextu(text, barvy::Black);
+  pozdeji.show();
+  EXPECT_EQ(pozdeji.palette().color(QPalette::Window).rgba(), TmavaVypln(barvy::Pozadi));
+  EXPECT_GE(Kontrast(text->palette().color(QPalette::WindowText).rgba(), Podklad(text)), 4.5);
+  pozdeji.hide();
+
   // An attachment table keeps its white under its black lines.
   Klikni(o.tbiMain->layUvodPrilohy);
   ASSERT_EQ(Stranka(), QStringLiteral("tbiPrilohy"));

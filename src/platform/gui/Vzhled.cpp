@@ -86,6 +86,24 @@ QPalette TmavaPaleta() {
   return p;
 }
 
+// A background colour set on the widget itself (the window's page colour, a bar's colour set
+// by its palette) follows the look; its light value is taken the first time it is seen.
+void PouzijPozadi(QWidget* w) {
+  if (w->property(VlastnostSvetle).toBool() ||
+      !w->palette().isBrushSet(QPalette::Active, QPalette::Window))
+    return;
+  QVariant v = w->property(VlastnostPozadi);
+  if (!v.isValid()) {
+    v = w->palette().color(QPalette::Active, QPalette::Window).rgba();
+    w->setProperty(VlastnostPozadi, v);
+  }
+  const QColor c = QColor::fromRgba(BarvaVyplne(v.toUInt()));
+  if (w->palette().color(QPalette::Active, QPalette::Window) == c) return;
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, c);
+  w->setPalette(pal);
+}
+
 void PouzijNaWidget(QWidget* w) {
   if (const QVariant v = w->property(VlastnostBarvyTextu); v.isValid())
     PouzijBarvuTextu(w, v.toUInt());
@@ -97,19 +115,7 @@ void PouzijNaWidget(QWidget* w) {
       b->setIcon(Ikona(ikony.value(tmavy_ ? 1 : 0)));
     }
   }
-  // A background colour set on the widget itself (the window's page colour, say) follows the
-  // look; its light value is taken the first time it is seen.
-  if (!w->property(VlastnostSvetle).toBool() &&
-      w->palette().isBrushSet(QPalette::Active, QPalette::Window)) {
-    QVariant v = w->property(VlastnostPozadi);
-    if (!v.isValid()) {
-      v = w->palette().color(QPalette::Active, QPalette::Window).rgba();
-      w->setProperty(VlastnostPozadi, v);
-    }
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgba(BarvaVyplne(v.toUInt())));
-    w->setPalette(pal);
-  }
+  PouzijPozadi(w);
 }
 }  // namespace
 
@@ -133,9 +139,10 @@ bool TmavaPlocha() {
 }
 
 namespace {
-// A style sheet above a widget puts back the palette it found when it first polished the
-// widget whenever it polishes it again (at its first show, say): a text colour set since is
-// set again after it.
+// A widget made while the dark look is on takes it before its first show, whatever colours its
+// code gave its palette. And a style sheet above a widget puts back the palette it found when
+// it first polished the widget whenever it polishes it again (at its first show, say): a text
+// colour set since is set again after it.
 class TObnovaBarev : public QObject {
  public:
   using QObject::QObject;
@@ -143,8 +150,10 @@ class TObnovaBarev : public QObject {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     if ((e->type() == QEvent::Polish || e->type() == QEvent::StyleChange) && o->isWidgetType()) {
-      if (const QVariant v = o->property(VlastnostBarvyTextu); v.isValid())
-        PouzijBarvuTextu(static_cast<QWidget*>(o), v.toUInt());
+      auto* w = static_cast<QWidget*>(o);
+      if (const QVariant v = w->property(VlastnostBarvyTextu); v.isValid())
+        PouzijBarvuTextu(w, v.toUInt());
+      if (tmavy_ && e->type() == QEvent::Polish) PouzijPozadi(w);
     }
     return false;
   }
