@@ -28,8 +28,7 @@ TEST(NastaveniVzhledu, VolbaZeSouboruAZpet) {
     SCOPED_TRACE(p.Prvek);
     QFile f(cesta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(QByteArray("<Kvizel><ostatni><potlesk>0</potlesk></ostatni>") + p.Prvek +
-            "</Kvizel>");
+    f.write(QByteArray("<Kvizel><ostatni><potlesk>0</potlesk></ostatni>") + p.Prvek + "</Kvizel>");
     f.close();
     TNastaveni n;
     TRozmeryOkna okno;
