@@ -112,6 +112,32 @@ TEST_P(Vzhled, KazdaStrankaVeSloupciBezChybejicichIkonAOrezu) {
   o.PrejdiNa(o.NastaveniAplikace().tbiNastaveni);
   Zkontroluj(o.NastaveniAplikace().tbiNastaveni);
   Vyfot(QStringLiteral("nastaveni"));
+  // The about rows, the warning box and the toast keep near the middle on a wide window and
+  // fill the designed one as before.
+  Klikni(o.NastaveniAplikace().tbiNastaveni->btnAboutApp);
+  TOAplikaciPanel* info = o.NastaveniAplikace().rctAppInfo;
+  ASSERT_TRUE(info->isVisible());
+  Zkontroluj(info);
+  Vyfot(QStringLiteral("o_aplikaci"));
+  for (QWidget* w : std::initializer_list<QWidget*>{info->lblVerzeApp, info->lblID}) {
+    EXPECT_LE(w->width(), SirkaRadku);
+    EXPECT_NEAR(w->mapTo(info, w->rect().center()).x(), info->width() / 2, 12);
+    if (!siroke) {
+      EXPECT_GE(w->width(), info->width() - 20);
+    }
+  }
+  Klikni(info->btnInfoAppOK);
+  o.ZobrazVarovani(QStringLiteral("Nadpis"), QStringLiteral("Text"));
+  o.ZobrazToast(QStringLiteral("Toast"));
+  QWidget* varovani = o.layWarning->findChild<QWidget*>(QStringLiteral("rctWarningBox"));
+  for (QWidget* w : {varovani, static_cast<QWidget*>(o.layToast->rctMsgToast)}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    EXPECT_NEAR(w->mapTo(&o, w->rect().center()).x(), o.width() / 2, 2);
+  }
+  EXPECT_EQ(varovani->width(), siroke ? SirkaRadku : o.width() - 60);
+  EXPECT_EQ(o.layToast->rctMsgToast->width(), siroke ? SirkaSloupce : o.width() - 80);
+  Vyfot(QStringLiteral("varovani"));
+  o.SkryjVarovani();
 
   o.PrejdiNa(o.tbiMain);
   Klikni(o.tbiMain->layUvodVyuka);

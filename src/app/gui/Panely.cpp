@@ -52,8 +52,10 @@ TToastPanel::TToastPanel(QWidget* okno) : TVrstva(okno, false) {
 }
 
 void TToastPanel::resizeEvent(QResizeEvent*) {
-  const int vyska = std::max(50, lblToast->heightForWidth(width() - 80 - 32) + 8);
-  rctMsgToast->setGeometry(40, height() - 50 - vyska, width() - 80, vyska);
+  // On a wide window the bar keeps to the pages' readable column.
+  const int sirka = std::min(width() - 80, SirkaSloupce);
+  const int vyska = std::max(50, lblToast->heightForWidth(sirka - 32) + 8);
+  rctMsgToast->setGeometry((width() - sirka) / 2, height() - 50 - vyska, sirka, vyska);
 }
 
 TZaoblenyPanel* VytvorStredovyBox(TVrstva* vrstva, const QString& jmeno, int vyska) {
@@ -64,8 +66,15 @@ TZaoblenyPanel* VytvorStredovyBox(TVrstva* vrstva, const QString& jmeno, int vys
   box->setPruhlednost(0.95);
   box->setMinimumHeight(vyska);
   vrstva->setStin(box, 15, 18, QPoint(0, 3), QColor(0, 0, 0, 90));
+  // A message box as wide as the label-value rows; centred by a row of its own rather than
+  // by a wrapping widget, so the layer that draws its shadow stays its parent.
+  box->setMaximumWidth(SirkaRadku);
+  auto* radek = new QHBoxLayout;
+  radek->addStretch(0);
+  radek->addWidget(box, 1);
+  radek->addStretch(0);
   l->addStretch(1);
-  l->addWidget(box);
+  l->addLayout(radek);
   l->addStretch(1);
   return box;
 }
@@ -184,12 +193,17 @@ TOAplikaciPanel::TOAplikaciPanel(QWidget* okno) : TVrstva(okno) {
       QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
   vsb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* obsah = new QWidget;
-  auto* lo = new QVBoxLayout(obsah);
+  // The rows sit in the readable column; the light blue ground stays full width.
+  auto* sloupec = new QWidget(obsah);
+  auto* lo = new QVBoxLayout(sloupec);
+  auto* ls = new QVBoxLayout(obsah);
+  ls->setContentsMargins(0, 0, 0, 0);
+  ls->addWidget(VeSloupci(sloupec, SirkaRadku));
   lo->setContentsMargins(0, 20, 0, 20);
   lo->setSpacing(8);
   auto pridej = [&](const QString& jmeno, const QString& text, int velikost, bool tucne,
                     int okraj = 15) {
-    QLabel* p = VytvorPopisek(obsah, jmeno, text, velikost, tucne, Qt::AlignCenter);
+    QLabel* p = VytvorPopisek(sloupec, jmeno, text, velikost, tucne, Qt::AlignCenter);
     p->setContentsMargins(okraj, 0, okraj, 0);
     lo->addWidget(p);
     return p;
@@ -200,7 +214,7 @@ TOAplikaciPanel::TOAplikaciPanel(QWidget* okno) : TVrstva(okno) {
   lblVerzeApp = pridej(QStringLiteral("lblVerzeApp"), QStringLiteral("verze: "), 20, false);
   lblAboutPopis = pridej(QStringLiteral("lblAboutPopis"),
                          QString::fromUtf8("Aplikace pro prohlubování znalostí"), 20, false);
-  imgInfoAppSTK = new QLabel(obsah);
+  imgInfoAppSTK = new QLabel(sloupec);
   imgInfoAppSTK->setObjectName(QStringLiteral("imgInfoAppSTK"));
   imgInfoAppSTK->setPixmap(ObrazekSeStinem(Obrazek(QStringLiteral("logo"), QSize(72, 72))));
   imgInfoAppSTK->setFixedHeight(imgInfoAppSTK->pixmap().deviceIndependentSize().toSize().height());
@@ -223,7 +237,7 @@ TOAplikaciPanel::TOAplikaciPanel(QWidget* okno) : TVrstva(okno) {
   lblGoToWeb->installEventFilter(this);
   lo->addSpacing(10);
   btnInfoAppOK =
-      VytvorTlacitkoBox(obsah, QStringLiteral("btnInfoAppOK"), QStringLiteral("lblAboutOK"),
+      VytvorTlacitkoBox(sloupec, QStringLiteral("btnInfoAppOK"), QStringLiteral("lblAboutOK"),
                         QStringLiteral("OK"), barvy::White, barvy::Black, &lblAboutOK);
   btnInfoAppOK->setFixedSize(120, 44);
   btnInfoAppOK->setOkraj(0xFF90A4AE, 1);
