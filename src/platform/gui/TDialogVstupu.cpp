@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "platform/Paleta.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
@@ -24,23 +25,33 @@ void Pismo(QWidget* w, int velikost, bool tucne) {
   w->setFont(f);
 }
 
-// Fixed colours, so a dark system palette does not put dark text on the white surface.
-QPalette PaletaPlochy() {
-  QPalette p;
-  p.setColor(QPalette::Window, QColor::fromRgba(barvy::Pozadi));
-  p.setColor(QPalette::WindowText, QColor::fromRgba(barvy::Black));
-  p.setColor(QPalette::Base, QColor::fromRgba(barvy::White));
-  p.setColor(QPalette::Text, QColor::fromRgba(barvy::Black));
-  p.setColor(QPalette::Highlight, QColor::fromRgba(barvy::SteelBlue));
-  p.setColor(QPalette::HighlightedText, QColor::fromRgba(barvy::White));
-  p.setColor(QPalette::PlaceholderText, QColor(0x60, 0x7D, 0x8B));
-  return p;
+// The look's colours, set on the box itself, so a dark system palette does not put dark text on
+// the light surface.
+struct TBarvy {
+  bool Tmavy;
+  QRgb Vypln(QRgb svetla) const { return Tmavy ? TmavaVypln(svetla) : svetla; }
+  QRgb Text(QRgb svetla) const { return Tmavy ? TmavyText(svetla) : svetla; }
+  QPalette Paleta() const {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor::fromRgba(Vypln(barvy::Pozadi)));
+    p.setColor(QPalette::WindowText, QColor::fromRgba(Text(barvy::Black)));
+    p.setColor(QPalette::Base, QColor::fromRgba(Vypln(barvy::White)));
+    p.setColor(QPalette::Text, QColor::fromRgba(Text(barvy::Black)));
+    p.setColor(QPalette::Highlight, QColor::fromRgba(Vypln(barvy::SteelBlue)));
+    p.setColor(QPalette::HighlightedText, QColor::fromRgba(Text(barvy::White)));
+    return p;
+  }
+};
+
+QString Hex(QRgb c) {
+  return QColor::fromRgba(c).name(QColor::HexRgb);
 }
 
 }  // namespace
 
-TTlacitkoDialogu::TTlacitkoDialogu(const QString& text, QRgb vypln, QRgb barvaTextu, QWidget* rodic)
-    : QPushButton(text, rodic), vypln_(vypln), barvaTextu_(barvaTextu) {
+TTlacitkoDialogu::TTlacitkoDialogu(const QString& text, QRgb vypln, QRgb barvaTextu, QRgb okraj,
+                                   QWidget* rodic)
+    : QPushButton(text, rodic), vypln_(vypln), barvaTextu_(barvaTextu), okraj_(okraj) {
   setCursor(Qt::PointingHandCursor);
   setMinimumSize(110, 44);
 }
@@ -52,7 +63,7 @@ void TTlacitkoDialogu::paintEvent(QPaintEvent*) {
   QColor vypln = QColor::fromRgba(vypln_);
   if (isDown()) vypln = vypln.darker(115);
   if (!isEnabled()) vypln = QColor(0xCF, 0xD8, 0xDC);
-  p.setPen(vypln_ == barvy::White ? QPen(QColor::fromRgba(SedyOkraj), 1) : QPen(Qt::NoPen));
+  p.setPen(okraj_ ? QPen(QColor::fromRgba(okraj_), 1) : QPen(Qt::NoPen));
   p.setBrush(vypln);
   p.drawRoundedRect(r, 6, 6);
   if (hasFocus()) {
@@ -72,7 +83,11 @@ TDialogVstupu::TDialogVstupu(QWidget* rodic, const TNastaveni& n) : QDialog(rodi
   setObjectName(n.SVstupem ? QStringLiteral("dlgVstup") : QStringLiteral("dlgZprava"));
   setWindowTitle(n.Nadpis);
   setModal(true);
-  setPalette(PaletaPlochy());
+  const TBarvy b{n.Tmavy};
+  pozadi_ = b.Vypln(barvy::Pozadi);
+  plocha_ = b.Vypln(barvy::White);
+  okraj_ = b.Vypln(0xFFDDE3EA);
+  setPalette(b.Paleta());
   setAutoFillBackground(false);
   const int velikost = std::max(8, n.VelikostPisma);
 
@@ -85,12 +100,13 @@ TDialogVstupu::TDialogVstupu(QWidget* rodic, const TNastaveni& n) : QDialog(rodi
   lblNadpis->setWordWrap(true);
   Pismo(lblNadpis, velikost + 2, true);
   QPalette modra = lblNadpis->palette();
-  modra.setColor(QPalette::WindowText, QColor::fromRgba(barvy::SteelBlue));
+  modra.setColor(QPalette::WindowText, QColor::fromRgba(b.Text(barvy::SteelBlue)));
   lblNadpis->setPalette(modra);
   l->addWidget(lblNadpis);
   auto* cara = new QFrame(this);
   cara->setFixedHeight(3);
-  cara->setStyleSheet(QStringLiteral("background: #00BFFF; border: none;"));
+  cara->setStyleSheet(
+      QStringLiteral("background: %1; border: none;").arg(Hex(b.Vypln(barvy::DeepSkyBlue))));
   l->addWidget(cara);
 
   lblText = new QLabel(n.Text, this);
@@ -106,9 +122,11 @@ TDialogVstupu::TDialogVstupu(QWidget* rodic, const TNastaveni& n) : QDialog(rodi
     edtVstup->setObjectName(QStringLiteral("edtDialogVstup"));
     Pismo(edtVstup, velikost, false);
     edtVstup->setStyleSheet(
-        QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid #90A4AE;"
+        QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3;"
                        " border-radius: 6px; padding: 6px 8px; }"
-                       " QLineEdit:focus { border: 2px solid #4682B4; padding: 5px 7px; }"));
+                       " QLineEdit:focus { border: 2px solid %4; padding: 5px 7px; }")
+            .arg(Hex(b.Vypln(barvy::White)), Hex(b.Text(barvy::Black)), Hex(b.Vypln(SedyOkraj)),
+                 Hex(b.Vypln(barvy::SteelBlue))));
     lblText->setBuddy(edtVstup);
     l->addWidget(edtVstup);
   }
@@ -116,14 +134,16 @@ TDialogVstupu::TDialogVstupu(QWidget* rodic, const TNastaveni& n) : QDialog(rodi
   auto* tlacitka = new QHBoxLayout;
   tlacitka->setSpacing(12);
   tlacitka->addStretch(1);
-  btnOK = new TTlacitkoDialogu(QStringLiteral("OK"), barvy::SteelBlue, barvy::White, this);
+  btnOK = new TTlacitkoDialogu(QStringLiteral("OK"), b.Vypln(barvy::SteelBlue),
+                               b.Text(barvy::White), 0, this);
   btnOK->setObjectName(QStringLiteral("btnDialogOK"));
   Pismo(btnOK, velikost, true);
   btnOK->setDefault(true);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   tlacitka->addWidget(btnOK);
   if (n.SeZrusenim) {
-    btnZrusit = new TTlacitkoDialogu(QString::fromUtf8("Zrušit"), barvy::White, barvy::Black, this);
+    btnZrusit = new TTlacitkoDialogu(QString::fromUtf8("Zrušit"), b.Vypln(barvy::White),
+                                     b.Text(barvy::Black), b.Vypln(SedyOkraj), this);
     btnZrusit->setObjectName(QStringLiteral("btnDialogZrusit"));
     Pismo(btnZrusit, velikost, true);
     connect(btnZrusit, &QPushButton::clicked, this, &QDialog::reject);
@@ -150,25 +170,25 @@ QString TDialogVstupu::Vstup() const {
 
 void TDialogVstupu::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), QColor::fromRgba(barvy::Pozadi));
+  p.fillRect(rect(), QColor::fromRgba(pozadi_));
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(0xDD, 0xE3, 0xEA), 1));
-  p.setBrush(QColor::fromRgba(barvy::White));
+  p.setPen(QPen(QColor::fromRgba(okraj_), 1));
+  p.setBrush(QColor::fromRgba(plocha_));
   p.drawRoundedRect(QRectF(rect()).adjusted(OkrajPlochy, OkrajPlochy, -OkrajPlochy, -OkrajPlochy),
                     PolomerPlochy, PolomerPlochy);
 }
 
 std::optional<QString> TDialogVstupu::ZeptejSe(QWidget* rodic, const QString& nadpis,
                                                const QString& otazka, int velikostPisma,
-                                               const QString& vychozi) {
-  TDialogVstupu d(rodic, {nadpis, otazka, true, true, velikostPisma, vychozi});
+                                               bool tmavy) {
+  TDialogVstupu d(rodic, {nadpis, otazka, true, true, velikostPisma, {}, tmavy});
   if (d.exec() != QDialog::Accepted) return std::nullopt;
   return d.Vstup();
 }
 
 void TDialogVstupu::Oznam(QWidget* rodic, const QString& nadpis, const QString& text,
-                          int velikostPisma) {
-  TDialogVstupu d(rodic, {nadpis, text, false, false, velikostPisma, {}});
+                          int velikostPisma, bool tmavy) {
+  TDialogVstupu d(rodic, {nadpis, text, false, false, velikostPisma, {}, tmavy});
   d.exec();
 }
 

@@ -26,6 +26,7 @@ class TDialogVstupu : public QDialog {
     bool SeZrusenim = false;  // "Zrušit" beside OK
     int VelikostPisma = 18;   // of the text, the line and the buttons; the caption is bold
     QString Vychozi;          // the line's first value
+    bool Tmavy = false;       // the dark look's colours
   };
 
   TDialogVstupu(QWidget* rodic, const TNastaveni& nastaveni);
@@ -42,20 +43,23 @@ class TDialogVstupu : public QDialog {
   // A typed text; nullopt when cancelled (the box closed, Escape or "Zrušit").
   static std::optional<QString> ZeptejSe(QWidget* rodic, const QString& nadpis,
                                          const QString& otazka, int velikostPisma = 18,
-                                         const QString& vychozi = {});
+                                         bool tmavy = false);
   // A message the user acknowledges with OK.
   static void Oznam(QWidget* rodic, const QString& nadpis, const QString& text,
-                    int velikostPisma = 18);
+                    int velikostPisma = 18, bool tmavy = false);
 
  protected:
   void paintEvent(QPaintEvent*) override;
+
+ private:
+  QRgb pozadi_, plocha_, okraj_;
 };
 
 // A box button of the house drawn by itself: filled rounded box, bold caption, a two-tone focus
 // ring, greyed when disabled. A QPushButton, so a dialog's default-button rules hold for it.
 class TTlacitkoDialogu : public QPushButton {
  public:
-  TTlacitkoDialogu(const QString& text, QRgb vypln, QRgb barvaTextu, QWidget* rodic);
+  TTlacitkoDialogu(const QString& text, QRgb vypln, QRgb barvaTextu, QRgb okraj, QWidget* rodic);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -63,6 +67,7 @@ class TTlacitkoDialogu : public QPushButton {
  private:
   QRgb vypln_;
   QRgb barvaTextu_;
+  QRgb okraj_;  // 0: none
 };
 
 }  // namespace kvizel

@@ -2,6 +2,7 @@
 
 #include "platform/gui/SluzbyOkna.h"
 #include "platform/gui/TDialogVstupu.h"
+#include "platform/gui/Vzhled.h"
 
 namespace kvizel {
 
@@ -9,7 +10,8 @@ TPredaniProtokolu::TPredaniProtokolu(TSluzbyOkna& sluzby, QString adresarAplikac
     : QObject(rodic), sluzby_(sluzby), adresarAplikace_(std::move(adresarAplikace)) {
   ZeptejSeNaJmeno = [this]() -> std::optional<QString> {
     return TDialogVstupu::ZeptejSe(sluzby_.Okno(), QString::fromUtf8("Jméno zkoušeného"),
-                                   QStringLiteral("Kdo vyplnil test ?"), sluzby_.VelikostPisma());
+                                   QStringLiteral("Kdo vyplnil test ?"), sluzby_.VelikostPisma(),
+                                   TmavyVzhled());
   };
   SpustTisk = [](const QString& adresar) { return SpustTiskProtokolu(adresar); };
 }
