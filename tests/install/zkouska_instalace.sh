@@ -2,7 +2,9 @@
 # Checks of the installed program, called by CTest:
 #   validace <desktop file> <metainfo file>   desktop-file-validate and appstreamcli
 #   sestav <build dir> <package dir>           cpack -G DEB into the package directory
-#   spust <package dir>                        dpkg -x into a throw-away root, start it there
+#   spust <package dir>                        dpkg -x into a throw-away root, start it there;
+#                                              in CI as root on Debian: apt-get install, start
+#                                              /usr/bin/Kvizel, apt-get remove
 #   lintian <package dir>                      lintian finds no errors
 # Exit code 77: skipped, a tool is missing.
 set -euo pipefail
@@ -46,61 +48,99 @@ spust)
   dpkg-deb -I "$deb"
   tmp=$(mktemp -d)
   program=
-  trap '[ -n "$program" ] && kill -KILL "$program" 2>/dev/null; rm -rf "$tmp"' EXIT
-  koren="$tmp/koren"
-  dpkg -x "$deb" "$koren"
+  instalovano=
+  uklid() {
+    [ -n "$program" ] && kill -KILL "$program" 2>/dev/null
+    [ -n "$instalovano" ] && apt-get remove -y kvizel >/dev/null 2>&1
+    rm -rf "$tmp"
+  }
+  trap uklid EXIT
 
-  for f in usr/bin/Kvizel usr/bin/KvizelProtokol \
-    usr/share/applications/cz.kvizel.Kvizel.desktop \
-    usr/share/metainfo/cz.kvizel.Kvizel.metainfo.xml \
-    usr/share/icons/hicolor/scalable/apps/cz.kvizel.Kvizel.svg \
-    usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/cz.kvizel.Kvizel.png \
-    usr/share/kvizel/App.Config usr/share/kvizel/potlesk.mp3 \
-    usr/share/kvizel/{kt,kte,ktk,ktadr}/otazky.xml usr/share/kvizel/navod/navod.xml \
-    usr/share/kvizel/prilohy/prilohy.xml usr/share/doc/kvizel/copyright; do
-    [ -f "$koren/$f" ] || chyba "v balíčku chybí $f"
-  done
-  [ -x "$koren/usr/bin/Kvizel" ] && [ -x "$koren/usr/bin/KvizelProtokol" ] ||
-    chyba "programy nejsou spustitelné"
+  # Every file the package must bring, below the root it was put into.
+  zkontroluj_soubory() {
+    local koren=$1 f
+    for f in usr/bin/Kvizel usr/bin/KvizelProtokol \
+      usr/share/applications/cz.kvizel.Kvizel.desktop \
+      usr/share/metainfo/cz.kvizel.Kvizel.metainfo.xml \
+      usr/share/icons/hicolor/scalable/apps/cz.kvizel.Kvizel.svg \
+      usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/cz.kvizel.Kvizel.png \
+      usr/share/kvizel/App.Config usr/share/kvizel/potlesk.mp3 \
+      usr/share/kvizel/{kt,kte,ktk,ktadr}/otazky.xml usr/share/kvizel/navod/navod.xml \
+      usr/share/kvizel/prilohy/prilohy.xml usr/share/doc/kvizel/copyright; do
+      [ -f "$koren/$f" ] || chyba "v balíčku chybí $f"
+    done
+    [ -x "$koren/usr/bin/Kvizel" ] && [ -x "$koren/usr/bin/KvizelProtokol" ] ||
+      chyba "programy nejsou spustitelné"
+  }
 
-  # Every name, size, time and mode of the extracted tree, to see that nothing is written there.
-  stav() { (cd "$koren" && find . -printf '%p %s %T@ %m\n' | LC_ALL=C sort); }
-  pred=$(stav)
+  # Starts the program offscreen with a temporary home until it has filled the per-user
+  # directory from the installed content and settled on its home page, then ends it.
+  spust_program() {
+    local kvizel=$1 obsah=$2 f
+    local domov="$tmp/domov"
+    mkdir -p "$domov"
+    data="$domov/.local/share/Kvizel"
+    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u DISPLAY -u WAYLAND_DISPLAY \
+      HOME="$domov" QT_QPA_PLATFORM=offscreen "$kvizel" >"$tmp/vystup" 2>&1 &
+    program=$!
+    # The per-user directory is filled before the window opens; the record comes last.
+    for _ in $(seq 1 600); do
+      [ -f "$data/.nasazeno" ] && break
+      kill -0 "$program" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ -f "$data/.nasazeno" ] || { cat "$tmp/vystup"; chyba "osobní datový adresář nebyl naplněn"; }
+    for f in App.Config potlesk.mp3 kt/otazky.xml kte/otazky.xml ktk/otazky.xml \
+      ktadr/otazky.xml navod/navod.xml prilohy/prilohy.xml; do
+      cmp -s "$obsah/$f" "$data/$f" || chyba "$f nebyl zkopírován"
+      grep -q "  $f\$" "$data/.nasazeno" || chyba "$f chybí v záznamu naplnění"
+    done
+    # Then it opens its window, reads the copied settings and the selected sample course and
+    # settles in its event loop on the home page: wait until it stops using processor time.
+    cas() { awk '{print $14 + $15}' "/proc/$program/stat" 2>/dev/null || echo konec; }
+    local predtim ted
+    predtim=$(cas)
+    for _ in $(seq 1 150); do
+      sleep 0.2
+      ted=$(cas)
+      [ "$ted" = "$predtim" ] && break
+      predtim=$ted
+    done
+    kill -0 "$program" 2>/dev/null || { cat "$tmp/vystup"; chyba "program skončil"; }
+    kill -TERM "$program"
+    wait "$program" 2>/dev/null || true
+    program=
+    cat "$tmp/vystup"
+  }
 
-  domov="$tmp/domov"
-  mkdir -p "$domov"
-  data="$domov/.local/share/Kvizel"
-  env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u DISPLAY -u WAYLAND_DISPLAY \
-    HOME="$domov" QT_QPA_PLATFORM=offscreen "$koren/usr/bin/Kvizel" >"$tmp/vystup" 2>&1 &
-  program=$!
-  # The per-user directory is filled before the window opens; the mark comes last.
-  for _ in $(seq 1 600); do
-    [ -f "$data/.nasazeno" ] && break
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -f "$data/.nasazeno" ] || { cat "$tmp/vystup"; chyba "osobní datový adresář nebyl naplněn"; }
-  for f in App.Config potlesk.mp3 kt/otazky.xml kte/otazky.xml ktk/otazky.xml \
-    ktadr/otazky.xml navod/navod.xml prilohy/prilohy.xml; do
-    cmp -s "$koren/usr/share/kvizel/$f" "$data/$f" || chyba "$f nebyl zkopírován"
-  done
-  # Then it opens its window, reads the copied settings and the selected sample course and
-  # settles in its event loop: wait until it stops using processor time.
-  cas() { awk '{print $14 + $15}' "/proc/$program/stat" 2>/dev/null || echo konec; }
-  predtim=$(cas)
-  for _ in $(seq 1 150); do
-    sleep 0.2
-    ted=$(cas)
-    [ "$ted" = "$predtim" ] && break
-    predtim=$ted
-  done
-  kill -0 "$program" 2>/dev/null || { cat "$tmp/vystup"; chyba "program skončil"; }
-  kill -TERM "$program"
-  wait "$program" 2>/dev/null || true
-  program=
-  cat "$tmp/vystup"
-  [ "$(stav)" = "$pred" ] || { diff <(echo "$pred") <(stav) || true; chyba "program zapsal do instalace"; }
-  echo "Balíček se rozbalil a program se z něj spustil; data v $data."
+  if [ "${CI:-}" = true ] && [ "$(id -u)" = 0 ] && [ -f /etc/debian_version ] &&
+    command -v apt-get >/dev/null && ! dpkg -s kvizel >/dev/null 2>&1; then
+    # A real install in CI: apt resolves the dependencies the package declares (only those
+    # already on the machine, so no download), the launcher lands where menus look, and
+    # removing it leaves nothing of it.
+    instalovano=1
+    apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=60 "$(realpath "$deb")"
+    zkontroluj_soubory /
+    touch "$tmp/znacka"
+    spust_program /usr/bin/Kvizel /usr/share/kvizel
+    zapsano=$(find /usr -xdev -newer "$tmp/znacka" 2>/dev/null | head -20)
+    [ -z "$zapsano" ] || { echo "$zapsano"; chyba "program zapsal pod /usr"; }
+    apt-get remove -y -o DPkg::Lock::Timeout=60 kvizel
+    instalovano=
+    [ ! -e /usr/bin/Kvizel ] && [ ! -e /usr/share/applications/cz.kvizel.Kvizel.desktop ] ||
+      chyba "odebraný balíček po sobě nechal soubory"
+    echo "Balíček se nainstaloval přes apt, program z něj běžel a balíček se odebral; data v $data."
+  else
+    koren="$tmp/koren"
+    dpkg -x "$deb" "$koren"
+    zkontroluj_soubory "$koren"
+    # Every name, size, time and mode of the extracted tree, to see that nothing is written there.
+    stav() { (cd "$koren" && find . -printf '%p %s %T@ %m\n' | LC_ALL=C sort); }
+    pred=$(stav)
+    spust_program "$koren/usr/bin/Kvizel" "$koren/usr/share/kvizel"
+    [ "$(stav)" = "$pred" ] || { diff <(echo "$pred") <(stav) || true; chyba "program zapsal do instalace"; }
+    echo "Balíček se rozbalil a program se z něj spustil; data v $data."
+  fi
   ;;
 
 lintian)
