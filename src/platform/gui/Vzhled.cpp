@@ -15,7 +15,6 @@
 #include <QSvgRenderer>
 #include <QtMath>
 #include <cmath>
-#include <optional>
 
 namespace kvizel {
 
@@ -131,11 +130,25 @@ QRgb BarvaPisma(QRgb svetla) {
   return tmavy_ ? TmavyText(svetla) : svetla;
 }
 
+namespace {
+// The application's palette as the desktop gave it, before the dark look ever replaced it.
+const QPalette& PaletaSystemu() {
+  static const QPalette paleta = QGuiApplication::palette();
+  return paleta;
+}
+}  // namespace
+
 bool TmavaPlocha() {
+  if (!qGuiApp) return false;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-  if (qGuiApp) return QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
+  const Qt::ColorScheme schema = QGuiApplication::styleHints()->colorScheme();
+  if (schema != Qt::ColorScheme::Unknown) return schema == Qt::ColorScheme::Dark;
 #endif
-  return false;
+  // Without a reported scheme, a desktop theme that hands Qt a dark palette (a dark KDE or GTK
+  // theme) says as much.
+  const QPalette& p = PaletaSystemu();
+  return p.color(QPalette::Window).lightness() < 128 &&
+         p.color(QPalette::WindowText).lightness() > p.color(QPalette::Window).lightness();
 }
 
 namespace {
@@ -170,9 +183,7 @@ void NastavTmavyVzhled(bool tmavy) {
     obnova = new TObnovaBarev(qApp);
     qApp->installEventFilter(obnova);
   }
-  static std::optional<QPalette> svetla;
-  if (!svetla) svetla = QApplication::palette();
-  if (zmena) QApplication::setPalette(tmavy ? TmavaPaleta() : *svetla);
+  if (zmena) QApplication::setPalette(tmavy ? TmavaPaleta() : PaletaSystemu());
   // Light and never dark: every widget has its own colours already (the start of the program).
   if (!zmena && !tmavy) return;
   const QWidgetList vse = QApplication::allWidgets();
