@@ -248,7 +248,8 @@ TEST_F(DatovyAdresarTest, NovejsiBalicekObnoviNedotcenyObsah) {
       {"kte/otazky.xml", "otazky kte"},      // new in the package: added
   };
   for (const TSoubor& f : ocekavano)
-    EXPECT_EQ(Precti(Uzivatel() + QString::fromUtf8(f.Cesta)), f.Obsah) << f.Cesta;
+    EXPECT_EQ(Precti(Uzivatel() + QString::fromUtf8(f.Cesta)).toStdString(), f.Obsah.toStdString())
+        << f.Cesta;
   EXPECT_TRUE(QFileInfo(Uzivatel() + QStringLiteral("kt/102.jpg")).isWritable());
   EXPECT_EQ(Strom(koren.filePath(QStringLiteral("usr"))), instalace);
   EXPECT_TRUE(Precti(Uzivatel() + ZnackaNasazeni).startsWith("1.1\n"));
