@@ -8,6 +8,7 @@
 #include <set>
 
 #include "Okno.h"
+#include "platform/gui/Vzhled.h"
 
 namespace kvizel::test {
 
@@ -258,6 +259,31 @@ TEST_F(Dialogy, JmenoProtokoluKlavesy) {
     EXPECT_EQ(Stranka(), QStringLiteral("tbiMain"));
     EXPECT_FALSE(o.Stav().ToastZobrazen);  // Escape did not reach the home page's exit rule
   }
+}
+
+// In the dark look the name box is dark too: no white surface over a dark window.
+TEST_F(Dialogy, JmenoProtokoluVTmavemVzhledu) {
+  TfrmMain& o = SpustKurz({{5, 1}});
+  NastavTmavyVzhled(true);
+  QColor pozadi, plocha;
+  QTimer cekani;
+  QDeadlineTimer konec(10000);
+  QObject::connect(&cekani, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box && !konec.hasExpired()) return;
+    cekani.stop();
+    if (!box) return;
+    pozadi = box->palette().color(QPalette::Window);
+    plocha = box->grab().toImage().pixelColor(box->width() / 2, 14);
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  cekani.start(10);
+  const std::optional<QString> jmeno = o.Test().Predani->ZeptejSeNaJmeno();
+  NastavTmavyVzhled(false);
+  EXPECT_EQ(jmeno, std::nullopt);
+  ASSERT_TRUE(pozadi.isValid());
+  EXPECT_LT(pozadi.lightness(), 100);
+  EXPECT_LT(plocha.lightness(), 100);
 }
 
 // The question heading keeps its 20 above and below: its text starts 20 under the rating bar.
