@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "platform/gui/Posuv.h"
 #include "platform/gui/TZkracenyPopisek.h"
 #include "platform/gui/Vzhled.h"
 
@@ -173,7 +174,7 @@ TDomovskaStranka::TDomovskaStranka(QWidget* rodic) : QWidget(rodic) {
   NastavBarvuTextu(lblVerzeDokumentu, 0xFF607D8B);
   lo->addWidget(lblVerzeDokumentu);
 
-  vsbUvod->setWidget(VeSloupci(obsah));
+  VlozDoPosuvu(vsbUvod, VeSloupci(obsah));
   l->addWidget(vsbUvod, 1);
   SledujPismo(this, {"lblNazevAplikace", "lblPopisAplikace", "lblTest", "lblUvodNavod",
                      "lblUvodPrilohy", "lblUvodTest", "lblUvodVyuka", "lblVerzeDokumentu"});

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/gui/HorniLista.h"
+#include "platform/gui/Posuv.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
@@ -138,7 +139,7 @@ TNastaveniStranka::TNastaveniStranka(QWidget* rodic) : QWidget(rodic) {
                   btnCoJeNoveho, QStringLiteral("lblNastaveniCoNovehoText"),
                   QString::fromUtf8("Zobrazí informace o novinkách v této verzi aplikace.")));
   lo->addStretch(1);
-  vsb->setWidget(VeSloupci(obsah));
+  VlozDoPosuvu(vsb, VeSloupci(obsah));
   l->addWidget(vsb, 1);
   SledujPismo(this, {"btnAboutApp",
                      "btnCoJeNoveho",

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "platform/gui/Posuv.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
@@ -243,7 +244,7 @@ TOAplikaciPanel::TOAplikaciPanel(QWidget* okno) : TVrstva(okno) {
   btnInfoAppOK->setOkraj(0xFF90A4AE, 1);
   lo->addWidget(btnInfoAppOK, 0, Qt::AlignHCenter);
   lo->addStretch(1);
-  vsb->setWidget(obsah);
+  VlozDoPosuvu(vsb, obsah);
   l->addWidget(vsb);
   SledujPismo(this, {"lblAboutOK", "lblAboutPopis", "lblCopyright", "lblEmail", "lblGoToWeb",
                      "lblID", "lblInfoApp", "lblModel", "lblOS", "lblVerzeApp", "lblVyrobce"});

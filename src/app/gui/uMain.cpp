@@ -27,6 +27,7 @@
 #include "platform/SpravaSouboru.h"
 #include "platform/TPracovniVlakno.h"
 #include "platform/gui/RamecekPanel.h"
+#include "platform/gui/TPrepinacStranek.h"
 #include "platform/gui/Vzhled.h"
 #include "service/gui/PanelySluzby.h"
 #include "service/gui/SluzbaOvladac.h"
@@ -130,7 +131,7 @@ void TfrmMain::FormCreate() {
 void TfrmMain::VytvorStranky() {
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
-  tbcMain = new QStackedWidget(this);
+  tbcMain = new TPrepinacStranek(this);
   tbcMain->setObjectName(QStringLiteral("tbcMain"));
   l->addWidget(tbcMain);
   tbiMain = new TDomovskaStranka;

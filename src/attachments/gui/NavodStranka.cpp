@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/gui/HorniLista.h"
+#include "platform/gui/Posuv.h"
 #include "platform/gui/TZaoblenyPanel.h"
 #include "platform/gui/Vzhled.h"
 
@@ -100,7 +101,7 @@ void TNavodStranka::PridejStranku(int idx, const QString& popis, int velikostPis
     lo->addWidget(img);
   }
   lo->addStretch(1);
-  vsb->setWidget(VeSloupci(obsah));
+  VlozDoPosuvu(vsb, VeSloupci(obsah));
   ls->addWidget(vsb);
   tbcNavod->addWidget(stranka);
 }

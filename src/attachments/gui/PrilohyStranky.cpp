@@ -6,6 +6,7 @@
 
 #include "attachments/gui/TabulkaPrilohy.h"
 #include "platform/gui/HorniLista.h"
+#include "platform/gui/Posuv.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
@@ -34,7 +35,7 @@ TPrilohyStranka::TPrilohyStranka(QWidget* rodic) : QWidget(rodic) {
   polozky_->setContentsMargins(10, 0, 10, 10);
   polozky_->setSpacing(0);
   polozky_->addStretch(1);
-  vsbPrilohy->setWidget(VeSloupci(vsbPrilohyObsah));
+  VlozDoPosuvu(vsbPrilohy, VeSloupci(vsbPrilohyObsah));
   l->addWidget(vsbPrilohy, 1);
 
   rctZobrazitPrilohy = VytvorTlacitkoBox(

@@ -14,6 +14,7 @@
 
 #include "course/CteniKurzu.h"
 #include "platform/Zalamovani.h"
+#include "platform/gui/Posuv.h"
 #include "platform/gui/TZaoblenyPanel.h"
 #include "platform/gui/Vzhled.h"
 
@@ -188,7 +189,7 @@ void TListOtazky::Vytvor() {
   }
   lo->addSpacing(10);
   lo->addStretch(1);
-  vsb_->setWidget(VeSloupci(obsah));
+  VlozDoPosuvu(vsb_, VeSloupci(obsah));
   rozvrzeni_->addWidget(vsb_);
 }
 

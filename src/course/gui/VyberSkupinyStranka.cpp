@@ -4,6 +4,7 @@
 
 #include "platform/Zalamovani.h"
 #include "platform/gui/HorniLista.h"
+#include "platform/gui/Posuv.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
@@ -37,7 +38,7 @@ TVyberSkupinyStranka::TVyberSkupinyStranka(QWidget* rodic) : QWidget(rodic) {
   radky->setContentsMargins(10, 0, 10, 10);
   radky->setSpacing(0);
   radky->addStretch(1);
-  vsbSkupiny->setWidget(VeSloupci(vsbSkupinyObsah));
+  VlozDoPosuvu(vsbSkupiny, VeSloupci(vsbSkupinyObsah));
   l->addWidget(vsbSkupiny, 1);
 
   auto* spodni = new TZaoblenyPanel(this, barvy::SteelBlue);

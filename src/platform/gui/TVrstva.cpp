@@ -33,17 +33,23 @@ void RozmazPruchod(std::vector<int>& a, int w, int h, int r, bool svisle) {
 
 QImage RozmazanyStin(QSize box, qreal polomerRohu, int rozmazani, QColor barva) {
   const int w = box.width() + 2 * rozmazani, h = box.height() + 2 * rozmazani;
-  QImage tvar(w, h, QImage::Format_Alpha8);
+  // A soft shadow has no detail to lose: it is blurred at a quarter of its size at most and
+  // scaled up, which makes the first frame of a panel cheap.
+  const int zmenseni = std::clamp(rozmazani / 4, 1, 4);
+  const qreal k = 1.0 / zmenseni;
+  QImage tvar((w + zmenseni - 1) / zmenseni, (h + zmenseni - 1) / zmenseni, QImage::Format_Alpha8);
   tvar.fill(0);
   {
     QPainter p(&tvar);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 255));
-    p.drawRoundedRect(QRectF(rozmazani, rozmazani, box.width(), box.height()), polomerRohu,
-                      polomerRohu);
+    p.drawRoundedRect(QRectF(rozmazani * k, rozmazani * k, box.width() * k, box.height() * k),
+                      polomerRohu * k, polomerRohu * k);
   }
-  return RozmazStin(tvar, rozmazani, barva);
+  const QImage stin = RozmazStin(tvar, std::max(1, rozmazani / zmenseni), barva);
+  if (zmenseni == 1) return stin;
+  return stin.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage RozmazStin(const QImage& tvar, int rozmazani, QColor barva) {

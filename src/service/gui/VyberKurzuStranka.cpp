@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/gui/HorniLista.h"
+#include "platform/gui/Posuv.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
@@ -124,7 +125,7 @@ TVyberKurzuStranka::TVyberKurzuStranka(QWidget* rodic) : QWidget(rodic) {
   lo->addSpacing(12);
   lo->addWidget(rctOdstranitKurzy);
   lo->addStretch(1);
-  vsb->setWidget(VeSloupci(obsah));
+  VlozDoPosuvu(vsb, VeSloupci(obsah));
   l->addWidget(vsb, 1);
 
   SledujPismo(this, {"lblVyberKurzuNadpis", "lblSeznamKurzu", "lblKT", "lblKTE", "lblKTK",

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/gui/HorniLista.h"
+#include "platform/gui/Posuv.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
@@ -67,7 +68,7 @@ TInformaceTestStranka::TInformaceTestStranka(QWidget* rodic) : QWidget(rodic) {
   lblInfoTestPoznamka->hide();
   lo->addWidget(lblInfoTestPoznamka);
   lo->addStretch(1);
-  vsb->setWidget(VeSloupci(obsah));
+  VlozDoPosuvu(vsb, VeSloupci(obsah));
   l->addWidget(vsb, 1);
 
   btnSpustitTest = VytvorTlacitkoBox(

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "course/Model.h"
+#include "platform/gui/Posuv.h"
 #include "platform/gui/Vzhled.h"
 
 namespace kvizel {
@@ -144,7 +145,7 @@ TPrehledOtazekPanel::TPrehledOtazekPanel(QWidget* okno) : TVrstva(okno) {
   mrizL_ = new QGridLayout(mriz_);
   mrizL_->setContentsMargins(0, 0, 0, 0);
   mrizL_->setSpacing(6);
-  vsbPrehledOtazek->setWidget(mriz_);
+  VlozDoPosuvu(vsbPrehledOtazek, mriz_);
   lb->addWidget(vsbPrehledOtazek, 1);
   QLabel* legenda = VytvorPopisek(
       box, QStringLiteral("lblPrehledOtazekLegenda"),
@@ -244,7 +245,6 @@ THledaniPanel::THledaniPanel(QWidget* okno) : TVrstva(okno) {
   edtHledani = new QLineEdit(box);
   edtHledani->setObjectName(QStringLiteral("edtHledani"));
   edtHledani->setPlaceholderText(QString::fromUtf8("Číslo otázky nebo slova (bez diakritiky)"));
-  edtHledani->setClearButtonEnabled(true);
   NastavPismo(edtHledani, 16);
   edtHledani->setMinimumHeight(36);
   lb->addWidget(edtHledani);

@@ -459,6 +459,8 @@ void TPrehledOvladac::OtevriHledani() {
     IndexHotov = false;
     SpustIndexaci();
   }
+  // The clear button's icon is looked up in the icon themes: at the first search, not at start.
+  rctHledani->edtHledani->setClearButtonEnabled(true);
   rctHledani->show();
   rctHledani->raise();
   rctHledani->edtHledani->setFocus();

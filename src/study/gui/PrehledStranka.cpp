@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/gui/HorniLista.h"
+#include "platform/gui/Posuv.h"
 #include "platform/gui/TZaoblenyPanel.h"
 #include "platform/gui/TZkracenyPopisek.h"
 #include "platform/gui/Vzhled.h"
@@ -167,7 +168,7 @@ TPrehledStranka::TPrehledStranka(QWidget* rodic) : QWidget(rodic) {
   radkySkupin_->setSpacing(4);
   lo->addWidget(laySkupiny);
   lo->addStretch(1);
-  vsbPrehled->setWidget(VeSloupci(obsah));
+  VlozDoPosuvu(vsbPrehled, VeSloupci(obsah));
   l->addWidget(vsbPrehled, 1);
   SledujPismo(this, {"lblPrehledNadpis"});
 }

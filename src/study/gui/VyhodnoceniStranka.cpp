@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/gui/HorniLista.h"
+#include "platform/gui/Posuv.h"
 #include "platform/gui/Vzhled.h"
 #include "study/VysledekTestu.h"
 
@@ -84,7 +85,7 @@ TVyhodnoceniStranka::TVyhodnoceniStranka(QWidget* rodic) : QWidget(rodic) {
   lblTestPoznamka->hide();
   lo->addWidget(lblTestPoznamka);
   lo->addStretch(1);
-  vsb->setWidget(VeSloupci(obsah));
+  VlozDoPosuvu(vsb, VeSloupci(obsah));
   l->addWidget(vsb, 1);
 
   btnProjitOtazky = VytvorTlacitkoBox(
