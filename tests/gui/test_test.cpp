@@ -9,6 +9,11 @@
 
 namespace kvizel::test {
 
+// The applause player, made by its plug-in at the first applause.
+QMediaPlayer* Prehravac(TfrmMain& o) {
+  return qobject_cast<QMediaPlayer*>(o.Test().Potlesk->MediaPlayer);
+}
+
 class Test : public OknoTest {
  protected:
   // A course of 3 groups with 30 questions in a test, 30 minutes, 80 %.
@@ -119,8 +124,7 @@ TEST_F(Test, VyhodnoceniNeprosel23Z30AProchazeni) {
   EXPECT_EQ(v->lblTestVysledek->text(), QString::fromUtf8("NEPROSPĚL"));
   EXPECT_EQ(v->lblTestVaseUspesnostTestu->text(), QString::fromUtf8("76,66 %"));
   EXPECT_TRUE(v->imgSmileN->isVisible());
-  EXPECT_FALSE(o.Test().Potlesk->MediaPlayer &&
-               o.Test().Potlesk->MediaPlayer->playbackState() == QMediaPlayer::PlayingState);
+  EXPECT_FALSE(Prehravac(o) && Prehravac(o)->playbackState() == QMediaPlayer::PlayingState);
 
   // Review: wrong choice red, the correct one green; an unanswered question only green.
   Klavesa(Qt::Key_R);
@@ -188,9 +192,8 @@ TEST_F(Test, PotleskPoUspechu) {
   o.Test().btnUkoncitTestClick();
   ASSERT_TRUE(CekejNaKlid());
   EXPECT_EQ(o.Test().tbiVyhodnoceni->lblTestVaseUspesnostTestu->text(), QStringLiteral("100 %"));
-  ASSERT_NE(o.Test().Potlesk->MediaPlayer, nullptr);
-  EXPECT_TRUE(o.Test().Potlesk->MediaPlayer->source().toLocalFile().endsWith(
-      QStringLiteral("potlesk.mp3")));
+  ASSERT_NE(Prehravac(o), nullptr);
+  EXPECT_TRUE(Prehravac(o)->source().toLocalFile().endsWith(QStringLiteral("potlesk.mp3")));
 }
 
 TEST_F(Test, NulovyTestNelzeSpustit) {
@@ -397,21 +400,17 @@ TEST_F(Test, UkazkaPotleskuSkonciPoDvouSekundach) {
   o.NastaveniAplikace().tbiNastaveni->swPotlesk->setChecked(false);  // switching off is silent
   EXPECT_EQ(o.Test().Potlesk->MediaPlayer, nullptr);
   o.NastaveniAplikace().tbiNastaveni->swPotlesk->setChecked(true);
-  ASSERT_NE(o.Test().Potlesk->MediaPlayer, nullptr);
+  ASSERT_NE(Prehravac(o), nullptr);
   EXPECT_TRUE(o.Test().Potlesk->tmrUkazkaPotlesku->isActive());
   EXPECT_EQ(o.Test().Potlesk->tmrUkazkaPotlesku->interval(), 2000);
-  EXPECT_TRUE(Cekej([&] {
-    return o.Test().Potlesk->MediaPlayer->playbackState() == QMediaPlayer::PlayingState;
-  }));
+  EXPECT_TRUE(Cekej([&] { return Prehravac(o)->playbackState() == QMediaPlayer::PlayingState; }));
   // The window stays usable meanwhile; when the two seconds are up the sample stops.
   QMetaObject::invokeMethod(
       o.Test().Potlesk->tmrUkazkaPotlesku, [&] { o.Test().Potlesk->tmrUkazkaPotlesku->stop(); },
       Qt::DirectConnection);
   o.Test().Potlesk->tmrUkazkaPotlesku->setInterval(0);
   o.Test().Potlesk->tmrUkazkaPotlesku->start();
-  EXPECT_TRUE(Cekej([&] {
-    return o.Test().Potlesk->MediaPlayer->playbackState() == QMediaPlayer::StoppedState;
-  }));
+  EXPECT_TRUE(Cekej([&] { return Prehravac(o)->playbackState() == QMediaPlayer::StoppedState; }));
 }
 
 TEST_F(Test, KlavesaUUkonciTestZPotvrzeni) {

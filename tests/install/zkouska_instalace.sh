@@ -71,6 +71,9 @@ spust)
     done
     [ -x "$koren/usr/bin/Kvizel" ] && [ -x "$koren/usr/bin/KvizelProtokol" ] ||
       chyba "programy nejsou spustitelné"
+    # The applause player, a plug-in the program opens at the first applause.
+    find "$koren/usr/lib" -path '*/kvizel/kvizel_prehravac.so' 2>/dev/null | grep -q . ||
+      chyba "v balíčku chybí přehrávač potlesku (kvizel_prehravac.so)"
   }
 
   # Starts the program offscreen with a temporary home until it has filled the per-user

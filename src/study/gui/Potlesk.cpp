@@ -1,10 +1,10 @@
 #include "study/gui/Potlesk.h"
 
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
+
+#include "platform/Moduly.h"
 
 namespace kvizel {
 
@@ -17,17 +17,23 @@ TPotlesk::TPotlesk(QObject* rodic) : QObject(rodic) {
 void TPotlesk::Prehraj(const QString& soubor, bool ukazka) {
   if (!QFileInfo::exists(soubor)) return;
   if (!MediaPlayer) {
-    MediaPlayer = new QMediaPlayer(this);
+    QString chyba;
+    using TVytvor = QObject* (*)(QObject*);
+    const auto vytvor = reinterpret_cast<TVytvor>(
+        FunkceModulu(QStringLiteral("kvizel_prehravac"), "kvizel_vytvor_prehravac", &chyba));
+    if (!vytvor) {
+      qWarning("%s", qPrintable(chyba));  // the applause is a nicety: the test goes on silent
+      return;
+    }
+    MediaPlayer = vytvor(this);
     MediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
-    audio_ = new QAudioOutput(this);
-    MediaPlayer->setAudioOutput(audio_);
-    connect(tmrUkazkaPotlesku, &QTimer::timeout, MediaPlayer, &QMediaPlayer::stop);
+    connect(tmrUkazkaPotlesku, &QTimer::timeout, MediaPlayer,
+            [p = MediaPlayer] { QMetaObject::invokeMethod(p, "stop"); });
   }
   tmrUkazkaPotlesku->stop();
-  MediaPlayer->stop();
-  MediaPlayer->setSource(QUrl::fromLocalFile(soubor));
-  audio_->setVolume(1.0f);
-  MediaPlayer->play();
+  QMetaObject::invokeMethod(MediaPlayer, "stop");
+  QMetaObject::invokeMethod(MediaPlayer, "setSource", Q_ARG(QUrl, QUrl::fromLocalFile(soubor)));
+  QMetaObject::invokeMethod(MediaPlayer, "play");
   // The sample stops after two seconds without holding up the window.
   if (ukazka) tmrUkazkaPotlesku->start();
 }

@@ -5,14 +5,13 @@
 
 #include "platform/TPracovniVlakno.h"
 
-class QAudioOutput;
-class QMediaPlayer;
 class QTimer;
 
 namespace kvizel {
 
-// The applause after a passed test, and its two-second sample from the settings. The player is
-// made at the first applause, so the program starts without the multimedia stack.
+// The applause after a passed test, and its two-second sample from the settings. The player (a
+// QMediaPlayer) comes from the plug-in kvizel_prehravac at the first applause, so the program
+// starts without the multimedia stack; without the plug-in there is no sound.
 class TPotlesk : public QObject {
   Q_OBJECT
  public:
@@ -20,11 +19,8 @@ class TPotlesk : public QObject {
   // Plays `soubor`; a missing file plays nothing.
   void Prehraj(const QString& soubor, bool ukazka);
 
-  QMediaPlayer* MediaPlayer = nullptr;
+  QObject* MediaPlayer = nullptr;
   QTimer* tmrUkazkaPotlesku = nullptr;  // ends the sample
-
- private:
-  QAudioOutput* audio_ = nullptr;
 };
 
 // Plays the applause as a job of its own.
