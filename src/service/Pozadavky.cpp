@@ -2,9 +2,7 @@
 
 #include "app/Nastaveni.h"
 
-#include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
+#include "service/KnihovnaCurl.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,17 +25,17 @@ QString T(const char* utf8) {
 // A reply larger than this is no reply of this service; it is refused, not held in memory.
 constexpr qsizetype MaxDelkaOdpovedi = 16 * 1024 * 1024;
 
-void InicializujCurl() {
-  static std::once_flag jednou;
-  std::call_once(jednou, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// Called only once a connection has its handle, so the library is there.
+const TKnihovnaCurl& Curl() {
+  return *KnihovnaCurl();
 }
 
 // Adds the service's own authority to the store that curl has already filled with the
 // system's.
 CURLcode PridejCA(CURL*, void* sslctx, void* parm) {
   const auto* cesta = static_cast<const std::string*>(parm);
-  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslctx));
-  if (store == nullptr || X509_STORE_load_file(store, cesta->c_str()) != 1) {
+  void* store = Curl().ssl_ctx_get_cert_store(sslctx);
+  if (store == nullptr || Curl().x509_store_load_file(store, cesta->c_str()) != 1) {
     return CURLE_SSL_CACERT_BADFILE;
   }
   return CURLE_OK;
@@ -83,7 +81,7 @@ QString TextChyby(CURLcode kod, const char* podrobnosti) {
     case CURLE_SEND_ERROR: return T("Spojení se službou bylo přerušeno.");
     case CURLE_UNSUPPORTED_PROTOCOL:
     case CURLE_URL_MALFORMAT: return T("Adresa služby musí začínat https://.");
-    default: return T("Chyba spojení se službou: ") + QString::fromUtf8(curl_easy_strerror(kod));
+    default: return T("Chyba spojení se službou: ") + QString::fromUtf8(Curl().easy_strerror(kod));
   }
 }
 
@@ -148,7 +146,7 @@ struct TPrijemSouboru {
 size_t PrijmiSoubor(char* data, size_t velikost, size_t pocet, void* uzivatel) {
   auto* prijem = static_cast<TPrijemSouboru*>(uzivatel);
   long kod = 0;
-  curl_easy_getinfo(prijem->Curl, CURLINFO_RESPONSE_CODE, &kod);
+  Curl().easy_getinfo(prijem->Curl, CURLINFO_RESPONSE_CODE, &kod);
   if (kod != 200) {
     prijem->SpatnyKod = true;  // an error page is not the file
     return 0;
@@ -216,31 +214,32 @@ struct TSpojeni::TCurl {
   THlidacCteni Hlidac;
   long PocetSpojeni = 0;
   CURLcode PrvniChyba = CURLE_OK;
+  QString ChybaKnihovny;  // why there is no handle
 
   ~TCurl() {
-    if (Hlavicky != nullptr) curl_slist_free_all(Hlavicky);
-    if (Handle != nullptr) curl_easy_cleanup(Handle);
+    if (Hlavicky != nullptr) Curl().slist_free_all(Hlavicky);
+    if (Handle != nullptr) Curl().easy_cleanup(Handle);
   }
 
   template <typename V>
   void Nastav(CURLoption volba, V hodnota) {
-    const CURLcode kod = curl_easy_setopt(Handle, volba, hodnota);
+    const CURLcode kod = Curl().easy_setopt(Handle, volba, hodnota);
     if (kod != CURLE_OK && PrvniChyba == CURLE_OK) PrvniChyba = kod;
   }
 
   CURLcode Vysledek(CURLcode kod) {
     long nova = 0;
-    if (curl_easy_getinfo(Handle, CURLINFO_NUM_CONNECTS, &nova) == CURLE_OK) PocetSpojeni += nova;
+    if (Curl().easy_getinfo(Handle, CURLINFO_NUM_CONNECTS, &nova) == CURLE_OK) PocetSpojeni += nova;
     return kod == CURLE_ABORTED_BY_CALLBACK && Hlidac.Vyprsel ? CURLE_OPERATION_TIMEDOUT : kod;
   }
 
   // Fresh options for each request; the live connection stays in the handle.
   void Priprav(const TParametrySpojeni& p, const QByteArray& url) {
-    curl_easy_reset(Handle);
+    Curl().easy_reset(Handle);
     PrvniChyba = CURLE_OK;
     ChybaText[0] = '\0';
     if (Hlavicky != nullptr) {
-      curl_slist_free_all(Hlavicky);
+      Curl().slist_free_all(Hlavicky);
       Hlavicky = nullptr;
     }
     Nastav(CURLOPT_ERRORBUFFER, ChybaText);
@@ -272,8 +271,8 @@ struct TSpojeni::TCurl {
 
 TSpojeni::TSpojeni(TParametrySpojeni parametry)
     : fParametry(std::move(parametry)), fCurl(std::make_unique<TCurl>()) {
-  InicializujCurl();
-  fCurl->Handle = curl_easy_init();
+  if (const TKnihovnaCurl* curl = KnihovnaCurl(&fCurl->ChybaKnihovny))
+    fCurl->Handle = curl->easy_init();
   fCurl->SouborCA = QFile::encodeName(fParametry.SouborCA).toStdString();
   while (fParametry.Adresa.endsWith(QLatin1Char('/'))) fParametry.Adresa.chop(1);
 }
@@ -287,7 +286,7 @@ long TSpojeni::PocetSpojeni() const {
 TOdpovedSluzby TSpojeni::Prikaz(const QByteArray& prikaz, const THlavicky& hlavicky, bool typHtml) {
   TOdpovedSluzby odpoved;
   if (fCurl->Handle == nullptr) {
-    odpoved.Chyba = T("Spojení se službou nelze vytvořit.");
+    odpoved.Chyba = T("Spojení se službou nelze vytvořit. ") + fCurl->ChybaKnihovny;
     return odpoved;
   }
   TCurl& c = *fCurl;
@@ -295,11 +294,11 @@ TOdpovedSluzby TSpojeni::Prikaz(const QByteArray& prikaz, const THlavicky& hlavi
   c.Nastav(CURLOPT_POST, 1L);
   c.Nastav(CURLOPT_POSTFIELDS, "");
   c.Nastav(CURLOPT_POSTFIELDSIZE, 0L);
-  c.Hlavicky = curl_slist_append(c.Hlavicky, ("mobrekCmd: " + BezZalomeni(prikaz)).constData());
+  c.Hlavicky = Curl().slist_append(c.Hlavicky, ("mobrekCmd: " + BezZalomeni(prikaz)).constData());
   for (const auto& [jmeno, hodnota] : hlavicky) {
-    c.Hlavicky = curl_slist_append(c.Hlavicky, (jmeno + ": " + BezZalomeni(hodnota)).constData());
+    c.Hlavicky = Curl().slist_append(c.Hlavicky, (jmeno + ": " + BezZalomeni(hodnota)).constData());
   }
-  if (typHtml) c.Hlavicky = curl_slist_append(c.Hlavicky, "Content-Type: text/html");
+  if (typHtml) c.Hlavicky = Curl().slist_append(c.Hlavicky, "Content-Type: text/html");
   c.Nastav(CURLOPT_HTTPHEADER, c.Hlavicky);
   TPrijemTextu prijem;
   c.Nastav(CURLOPT_WRITEFUNCTION, &PrijmiText);
@@ -309,8 +308,8 @@ TOdpovedSluzby TSpojeni::Prikaz(const QByteArray& prikaz, const THlavicky& hlavi
     return odpoved;
   }
   c.Hlidac.Posledni = std::chrono::steady_clock::now();
-  const CURLcode kod = c.Vysledek(curl_easy_perform(c.Handle));
-  curl_easy_getinfo(c.Handle, CURLINFO_RESPONSE_CODE, &odpoved.Kod);
+  const CURLcode kod = c.Vysledek(Curl().easy_perform(c.Handle));
+  Curl().easy_getinfo(c.Handle, CURLINFO_RESPONSE_CODE, &odpoved.Kod);
   if (prijem.PrilisVelke) {
     odpoved.Chyba = T("Odpověď služby je příliš velká.");
     return odpoved;
@@ -324,7 +323,7 @@ TOdpovedSluzby TSpojeni::Prikaz(const QByteArray& prikaz, const THlavicky& hlavi
     return odpoved;
   }
   char* typ = nullptr;
-  curl_easy_getinfo(c.Handle, CURLINFO_CONTENT_TYPE, &typ);
+  Curl().easy_getinfo(c.Handle, CURLINFO_CONTENT_TYPE, &typ);
   odpoved.Text = Dekoduj(prijem.Data, typ);
   odpoved.Uspech = true;
   return odpoved;
@@ -333,7 +332,7 @@ TOdpovedSluzby TSpojeni::Prikaz(const QByteArray& prikaz, const THlavicky& hlavi
 TVysledekSouboru TSpojeni::Stahni(const QString& cesta, const QString& soubor) {
   TVysledekSouboru vysledek;
   if (fCurl->Handle == nullptr) {
-    vysledek.Chyba = T("Spojení se službou nelze vytvořit.");
+    vysledek.Chyba = T("Spojení se službou nelze vytvořit. ") + fCurl->ChybaKnihovny;
     return vysledek;
   }
   const QFileInfo info(soubor);
@@ -359,9 +358,9 @@ TVysledekSouboru TSpojeni::Stahni(const QString& cesta, const QString& soubor) {
     return vysledek;
   }
   c.Hlidac.Posledni = std::chrono::steady_clock::now();
-  const CURLcode kod = c.Vysledek(curl_easy_perform(c.Handle));
+  const CURLcode kod = c.Vysledek(Curl().easy_perform(c.Handle));
   long http = 0;
-  curl_easy_getinfo(c.Handle, CURLINFO_RESPONSE_CODE, &http);
+  Curl().easy_getinfo(c.Handle, CURLINFO_RESPONSE_CODE, &http);
   if (kod != CURLE_OK || http != 200) {
     cil.cancelWriting();
     if (prijem.ChybaZapisu) {
