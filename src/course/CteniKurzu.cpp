@@ -216,6 +216,12 @@ TOtazkySkupiny NactiOtazkySkupiny(const QString& adresarKurzu, int skupina, bool
   }
 
   const pugi::xml_node s = PrvekPodleId(skupiny, "skupina", id);
+  if (!jenChybne) {
+    // One allocation for a group of any size, instead of moving every record at each growth.
+    size_t pocet = 0;
+    for (pugi::xml_node q = PrvniPrvek(s); q; q = DalsiPrvek(q)) ++pocet;
+    v.Otazky.reserve(pocet);
+  }
   int poradi = 0;
   for (pugi::xml_node q = PrvniPrvek(s); q; q = DalsiPrvek(q)) {
     ++poradi;

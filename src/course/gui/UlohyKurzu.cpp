@@ -1,5 +1,6 @@
 #include "course/gui/UlohyKurzu.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
@@ -20,6 +21,20 @@ namespace {
 // Work is handed to the window in batches: the counters still move while a big group loads,
 // without a thread hand-over for every single question.
 constexpr size_t Davka = 50;
+
+// Whether a picture file can be decoded, judged from its first bytes as the image readers judge
+// it: the usual formats by their signature, anything else by asking the readers. A group of
+// thousands of pictures is checked in a fraction of the readers' time.
+bool LzeCistObrazek(const QString& cesta) {
+  QFile f(cesta);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray z = f.read(12);
+  if (z.startsWith("\xFF\xD8") || z.startsWith("\x89PNG\r\n\x1A\n") || z.startsWith("GIF87a") ||
+      z.startsWith("GIF89a") || (z.startsWith("RIFF") && z.mid(8, 4) == "WEBP"))
+    return true;
+  f.close();
+  return QImageReader(cesta).canRead();
+}
 
 }  // namespace
 
@@ -119,8 +134,7 @@ void TCteniOtazekThread::Execute() {
       if (q.CisloObrazku != 1) continue;
       const QString cesta = CestaObrazku(adresar, q.Cislo);
       if (cesta.isEmpty() || !QFileInfo::exists(cesta)) continue;
-      QImageReader ctecka(cesta);
-      if (ctecka.canRead()) continue;
+      if (LzeCistObrazek(cesta)) continue;
       vadne << QFileInfo(cesta).fileName();
       bezObrazku.insert(q.Cislo);
     }
