@@ -19,7 +19,6 @@
 
 #include "app/gui/DomovskaStranka.h"
 #include "app/gui/uMain.h"
-#include "platform/TPracovniVlakno.h"
 
 namespace {
 
@@ -47,11 +46,13 @@ int Dite(int argc, char** argv, const QString& adresar) {
   QApplication app(argc, argv);
   auto* okno = new kvizel::TfrmMain(adresar);
   okno->show();
-  // The home page on show, the course header and groups read, the window exposed.
+  // The home page on show, the course header and groups read (the learning tile is enabled
+  // then), the window exposed. The service's catalogue and version check go on in their
+  // workers: they wait on the network, not on the program.
   Cekej([&] {
     return okno->windowHandle() && okno->windowHandle()->isExposed() &&
            okno->tbcMain->currentWidget() == okno->tbiMain &&
-           kvizel::TPracovniVlakno::Bezici() == 0;
+           okno->tbiMain->layUvodVyuka->isEnabled();
   });
   okno->grab();  // the first frame drawn
   std::printf("%ld\n", RezidentniKiB());
