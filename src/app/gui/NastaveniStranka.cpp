@@ -178,7 +178,7 @@ QWidget* TNastaveniStranka::PridejRadek(QWidget* obsah, const QString& jmeno, co
   g->setHorizontalSpacing(10);
   g->setVerticalSpacing(2);
   auto* obr = new QLabel(radek);
-  obr->setPixmap(Obrazek(ikona, QSize(50, 50)));
+  ObrazekPriZobrazeni(obr, ikona, QSize(50, 50));
   obr->setFixedSize(50, 50);
   g->addWidget(obr, 0, 0, 3, 1, Qt::AlignTop);
   QLabel* n = VytvorPopisek(radek, jmenoNadpisu, nadpis, 20, true);

@@ -95,7 +95,7 @@ QHBoxLayout* Nadpis(QWidget* box, QLabel* nadpis, QWidget* ikona, bool ikonaVlev
 QLabel* Ikonka(QWidget* rodic, const QString& jmeno, const QString& ikona) {
   auto* i = new QLabel(rodic);
   i->setObjectName(jmeno);
-  i->setPixmap(Obrazek(ikona, QSize(32, 32)));
+  ObrazekPriZobrazeni(i, ikona, QSize(32, 32));
   i->setFixedSize(32, 32);
   return i;
 }
@@ -217,8 +217,9 @@ TOAplikaciPanel::TOAplikaciPanel(QWidget* okno) : TVrstva(okno) {
                          QString::fromUtf8("Aplikace pro prohlubování znalostí"), 20, false);
   imgInfoAppSTK = new QLabel(sloupec);
   imgInfoAppSTK->setObjectName(QStringLiteral("imgInfoAppSTK"));
-  imgInfoAppSTK->setPixmap(ObrazekSeStinem(Obrazek(QStringLiteral("logo"), QSize(72, 72))));
-  imgInfoAppSTK->setFixedHeight(imgInfoAppSTK->pixmap().deviceIndependentSize().toSize().height());
+  // The logo and its shadow's margin of 5 above and below.
+  ObrazekPriZobrazeni(imgInfoAppSTK, QStringLiteral("logo"), QSize(72, 72), ObrazekSeStinem);
+  imgInfoAppSTK->setFixedHeight(72 + 2 * 5);
   imgInfoAppSTK->setAlignment(Qt::AlignCenter);
   lo->addSpacing(6);
   lo->addWidget(imgInfoAppSTK);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include <QLabel>
@@ -66,6 +67,10 @@ QLabel* VytvorPopisek(QWidget* rodic, const QString& jmeno, const QString& text,
 QIcon Ikona(const QString& jmeno);
 // Rendered at the screen's pixel ratio.
 QPixmap Obrazek(const QString& jmeno, QSize velikost);
+// Gives the label that picture (through `uprava`, when given) when the label is first shown:
+// the pictures of pages and panels nobody has opened yet cost the start of the program nothing.
+void ObrazekPriZobrazeni(QLabel* l, const QString& jmeno, QSize velikost,
+                         std::function<QPixmap(const QPixmap&)> uprava = {});
 // The largest pixel ratio of the screens (1 without a GUI): bake pixmaps at size × this.
 qreal PomerPixelu();
 // Names asked for that have no resource, since the start (tests check it stays empty).

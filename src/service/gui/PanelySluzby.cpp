@@ -100,7 +100,7 @@ TNovaVerzePanel::TNovaVerzePanel(QWidget* okno) : TVrstva(okno) {
   auto* h = new QHBoxLayout;
   auto* ikona = new QLabel(box);
   ikona->setObjectName(QStringLiteral("imgNovaVerze"));
-  ikona->setPixmap(Obrazek(QStringLiteral("nova_verze"), QSize(32, 32)));
+  ObrazekPriZobrazeni(ikona, QStringLiteral("nova_verze"), QSize(32, 32));
   ikona->setFixedSize(32, 32);
   lblNovaVerzeNadpis = VytvorPopisek(box, QStringLiteral("lblNovaVerzeNadpis"),
                                      QString::fromUtf8("Nová verze aplikace"), 20, true);
@@ -177,7 +177,7 @@ TPotvrzeniMazaniPanel::TPotvrzeniMazaniPanel(QWidget* okno) : TVrstva(okno) {
   l->setSpacing(10);
   auto* h = new QHBoxLayout;
   auto* ikona = new QLabel(box);
-  ikona->setPixmap(Obrazek(QStringLiteral("smazat"), QSize(32, 32)));
+  ObrazekPriZobrazeni(ikona, QStringLiteral("smazat"), QSize(32, 32));
   ikona->setFixedSize(32, 32);
   lblPotvrzeniNadpis = VytvorPopisek(box, QStringLiteral("lblPotvrzeniNadpis"),
                                      QStringLiteral("Odstranit kurzy"), 20, true);

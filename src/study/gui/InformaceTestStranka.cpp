@@ -35,7 +35,7 @@ TInformaceTestStranka::TInformaceTestStranka(QWidget* rodic) : QWidget(rodic) {
     g->setContentsMargins(10, 12, 12, 12);
     g->setHorizontalSpacing(10);
     auto* obr = new QLabel(b);
-    obr->setPixmap(Obrazek(QString::fromLatin1(ikona), QSize(50, 50)));
+    ObrazekPriZobrazeni(obr, QString::fromLatin1(ikona), QSize(50, 50));
     obr->setFixedSize(50, 50);
     QLabel* n =
         VytvorPopisek(b, QString::fromLatin1(jmenoNadpisu), QString::fromUtf8(nadpis), 20, true);

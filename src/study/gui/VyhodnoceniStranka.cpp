@@ -37,11 +37,11 @@ TVyhodnoceniStranka::TVyhodnoceniStranka(QWidget* rodic) : QWidget(rodic) {
   lo->setSpacing(8);
   imgSmileY = new QLabel(obsah);
   imgSmileY->setObjectName(QStringLiteral("imgSmileY"));
-  imgSmileY->setPixmap(Obrazek(QStringLiteral("smile_ano"), QSize(50, 50)));
+  ObrazekPriZobrazeni(imgSmileY, QStringLiteral("smile_ano"), QSize(50, 50));
   imgSmileY->setFixedSize(50, 50);
   imgSmileN = new QLabel(obsah);
   imgSmileN->setObjectName(QStringLiteral("imgSmileN"));
-  imgSmileN->setPixmap(Obrazek(QStringLiteral("smile_ne"), QSize(50, 50)));
+  ObrazekPriZobrazeni(imgSmileN, QStringLiteral("smile_ne"), QSize(50, 50));
   imgSmileN->setFixedSize(50, 50);
   imgSmileN->hide();
   lo->addWidget(imgSmileY, 0, Qt::AlignHCenter);
