@@ -107,6 +107,16 @@ TPocty PrepocitejOdpovedi(TNacteneOtazky& otazky) {
   return pocty;
 }
 
+TPocty SpoctiOdpovedi(const TNacteneOtazky& otazky) {
+  TPocty pocty;
+  for (const TOtazka& q : otazky) {
+    if (q.Vybrano == -1) continue;
+    ++pocty.Zodpovezeno;
+    ++(q.Vybrano != q.SpravnaOdpoved ? pocty.Spatne : pocty.Spravne);
+  }
+  return pocty;
+}
+
 int SpoctiSpravneOdpovedi(const TNacteneOtazky& otazky) {
   return static_cast<int>(std::count_if(otazky.begin(), otazky.end(), [](const TOtazka& q) {
     return q.Vybrano == q.SpravnaOdpoved;

@@ -44,6 +44,8 @@ struct TPocty {
 // Learning counters over the loaded questions; marks every answered question right or wrong
 // in ChybnaOdpoved and leaves the unanswered ones as the reader set them.
 TPocty PrepocitejOdpovedi(TNacteneOtazky& otazky);
+// The same counters, leaving the records as they are.
+TPocty SpoctiOdpovedi(const TNacteneOtazky& otazky);
 
 // Test evaluation: questions whose chosen slot is the correct one (unanswered count as wrong).
 int SpoctiSpravneOdpovedi(const TNacteneOtazky& otazky);

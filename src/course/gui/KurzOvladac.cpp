@@ -141,7 +141,7 @@ void TKurzOvladac::UkonciVyuku() {
 }
 
 void TKurzOvladac::SpustVymazOtazek() {
-  auto* vymaz = new TVymazOtazekThread(stav_);
+  auto* vymaz = new TVymazOtazekThread(sluzby_, stav_);
   vymaz->setPager(tbiOtazky->Pager);
   vymaz->setHotovo([this] {
     tbiOtazky->btnZpetNaSkupiny->setEnabled(true);

@@ -232,18 +232,33 @@ void TUlozeniChybnychOdpovediThread::Execute() {
 
 // --- Page remover ---------------------------------------------------------------------------
 
-TVymazOtazekThread::TVymazOtazekThread(TStav& stav) : stav_(stav) {}
+namespace {
+
+// Frees a closed group's records. A job of its own that does not hold the window: the user goes
+// on while a group of any size is freed.
+class TUvolneniOtazekThread : public TPracovniVlakno {
+ public:
+  explicit TUvolneniOtazekThread(TNacteneOtazky otazky) : otazky_(std::move(otazky)) {}
+
+ protected:
+  void Execute() override { otazky_ = TNacteneOtazky(); }
+
+ private:
+  TNacteneOtazky otazky_;
+};
+
+}  // namespace
+
+TVymazOtazekThread::TVymazOtazekThread(TSluzbyOkna& sluzby, TStav& stav)
+    : sluzby_(sluzby), stav_(stav) {}
 
 void TVymazOtazekThread::Execute() {
-  TNacteneOtazky stare;
   Synchronize([&] {
     if (fPager) fPager->Vymaz();
-    // Emptied here, together with the sheet that points into it; a big group's texts are
-    // freed on this thread, not the window's.
+    // Emptied here, together with the sheet that points into it.
+    TNacteneOtazky stare;
     stare.swap(stav_.NacteneOtazky);
-  });
-  stare = TNacteneOtazky();
-  Synchronize([&] {
+    if (!stare.empty()) sluzby_.SpustUlohu(new TUvolneniOtazekThread(std::move(stare)), false);
     if (fHotovo) fHotovo();
   });
 }

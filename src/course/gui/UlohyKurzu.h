@@ -73,7 +73,7 @@ class TUlozeniChybnychOdpovediThread : public TPracovniVlakno {
 class TVymazOtazekThread : public TPracovniVlakno {
   Q_OBJECT
  public:
-  explicit TVymazOtazekThread(TStav& stav);
+  TVymazOtazekThread(TSluzbyOkna& sluzby, TStav& stav);
   void setPager(TPager* p) { fPager = p; }
   void setHotovo(std::function<void()> h) { fHotovo = std::move(h); }
 
@@ -81,6 +81,7 @@ class TVymazOtazekThread : public TPracovniVlakno {
   void Execute() override;
 
  private:
+  TSluzbyOkna& sluzby_;
   TStav& stav_;
   TPager* fPager = nullptr;
   std::function<void()> fHotovo;

@@ -302,9 +302,10 @@ TZapisovacHistorie::THotovo TPrehledOvladac::HlaseniZapisu(const QString& uvod) 
 // --- Learning summary ---------------------------------------------------------------------------
 
 bool TPrehledOvladac::PriUkonceniVyuky() {
-  TNacteneOtazky kopie = stav_.NacteneOtazky;
-  const TPocty p = PrepocitejOdpovedi(kopie);
-  const int skupina = kopie.empty() ? -1 : kopie.front().Skupina;
+  // Counted without touching the records the wrong-answer writer reads next.
+  const TNacteneOtazky& otazky = stav_.NacteneOtazky;
+  const TPocty p = SpoctiOdpovedi(otazky);
+  const int skupina = otazky.empty() ? -1 : otazky.front().Skupina;
   souhrn_.reset();
   if (p.Zodpovezeno > 0) {
     souhrn_ = TSouhrn{skupina, p.Zodpovezeno, p.Spravne, p.Spatne};

@@ -276,7 +276,7 @@ void TTestOvladac::btnProjitOtazkyClick() {
 }
 
 void TTestOvladac::btnVyhodnoceniDokonceniClick() {
-  auto* vymaz = new TVymazOtazekThread(stav_);
+  auto* vymaz = new TVymazOtazekThread(sluzby_, stav_);
   vymaz->setPager(tbiTest->Pager);
   vymaz->setHotovo([this] { sluzby_.actMainTab(); });
   sluzby_.SpustUlohu(vymaz);

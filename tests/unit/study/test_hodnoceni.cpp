@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "study/Hodnoceni.h"
 
 using namespace kvizel;
@@ -105,7 +107,11 @@ TEST(Hodnoceni, BarvyOdpovedi) {
 TEST(Hodnoceni, PrepocetVyuky) {
   // Right, wrong, right, and one not yet answered.
   TNacteneOtazky otazky = Otazky({{0, 0}, {1, 2}, {2, 2}, {-1, 1}});
+  const TPocty pocitano = SpoctiOdpovedi(otazky);  // counts without marking
+  EXPECT_FALSE(otazky[1].ChybnaOdpoved);
   const TPocty pocty = PrepocitejOdpovedi(otazky);
+  EXPECT_EQ(std::tie(pocitano.Spravne, pocitano.Spatne, pocitano.Zodpovezeno),
+            std::tie(pocty.Spravne, pocty.Spatne, pocty.Zodpovezeno));
   EXPECT_EQ(pocty.Spravne, 2);
   EXPECT_EQ(pocty.Spatne, 1);
   EXPECT_EQ(pocty.Zodpovezeno, 3);
