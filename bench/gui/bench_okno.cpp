@@ -26,7 +26,6 @@
 #include "course/gui/KurzOvladac.h"
 #include "course/gui/VyberSkupinyStranka.h"
 #include "course/gui/VyukaStranka.h"
-#include "platform/TPracovniVlakno.h"
 #include "platform/gui/RamecekPanel.h"
 #include "protocol/gui/PredaniProtokolu.h"
 #include "study/gui/InformaceTestStranka.h"
@@ -64,8 +63,10 @@ void Cekej(const std::function<bool()>& podminka) {
   smycka.exec();
 }
 
+// The window takes input again: no wait panel, no job that holds it. Jobs that do not hold it
+// (a closed group's records being freed, the service's checks) may still run.
 bool Klid(TfrmMain& o) {
-  return !o.rctNacitaniOtazek->isVisible() && TPracovniVlakno::Bezici() == 0;
+  return !o.rctNacitaniOtazek->isVisible() && !o.Blokovano();
 }
 
 double Median(std::vector<double> v) {
@@ -104,7 +105,7 @@ void Skupina(int n, int behu) {
   QTemporaryDir a;
   const QString program = a.path() + QLatin1Char('/');
   PripravKurz(program, {1, n, 10});
-  std::vector<double> holy, prvni, vse, odchod, zavreni, pamet;
+  std::vector<double> holy, prvni, vse, odchod, zavreni, pamet, texty;
   TfrmMain o(program);
   o.UkonceniProcesu = [](int) {};
   o.show();
@@ -132,6 +133,13 @@ void Skupina(int n, int behu) {
     const long predtim = RezidentniKiB();
     prvni.push_back(Otevri());
     pamet.push_back(double(RezidentniKiB() - predtim) * 1024.0 / n);
+    // The parsed text itself: the question's strings as the records hold them (UTF-16).
+    double bajtu = 0;
+    for (const TOtazka& q : o.Stav().NacteneOtazky) {
+      bajtu += 2.0 * double(q.Cislo.size() + q.Popis.size());
+      for (const TOdpoved& a : q.Odpoved) bajtu += 2.0 * double(a.Popis.size());
+    }
+    texty.push_back(bajtu / n);
     QElapsedTimer t;
     t.start();
     for (int k = 1; k < pager->Pocet(); ++k) pager->Dalsi();
@@ -155,9 +163,9 @@ void Skupina(int n, int behu) {
   std::printf("%-7s questions: close from the first page            %8.1f ms  (goal <= 50)\n",
               pocet.toLatin1().constData(), Median(zavreni));
   std::printf(
-      "%-7s questions: memory growth on opening             %8.0f B a question (first run; "
-      "goal <= 1024 + parsed text)\n",
-      pocet.toLatin1().constData(), pamet.front());
+      "%-7s questions: memory growth on opening             %8.0f B a question (first run), "
+      "%.0f B beyond its parsed text of %.0f B (goal <= 1024)\n",
+      pocet.toLatin1().constData(), pamet.front(), pamet.front() - texty.front(), texty.front());
   std::fflush(stdout);
 }
 
