@@ -265,11 +265,16 @@ TOtazkyTestu NactiVybraneOtazky(const QString& adresarKurzu,
   return v;
 }
 
-QString CestaObrazku(const QString& adresarKurzu, const QString& cislo) {
+QString CestaObrazkuBezKontroly(const QString& adresarKurzu, const QString& cislo) {
   if (cislo.isEmpty() || cislo.contains(QLatin1Char('/')) || cislo.contains(QLatin1Char('\\')) ||
       cislo.contains(QLatin1String("..")) || cislo.contains(QChar(u'\0')))
     return {};
-  const QString cesta = adresarKurzu + cislo + QStringLiteral(".jpg");
+  return adresarKurzu + cislo + QStringLiteral(".jpg");
+}
+
+QString CestaObrazku(const QString& adresarKurzu, const QString& cislo) {
+  const QString cesta = CestaObrazkuBezKontroly(adresarKurzu, cislo);
+  if (cesta.isEmpty()) return {};
   // A picture that is a link out of the course shows nothing rather than a file from anywhere.
   const QFileInfo info(cesta);
   if ((info.exists() || info.isSymLink()) && !LeziUvnitr(cesta, adresarKurzu)) return {};

@@ -74,6 +74,9 @@ TOtazkyTestu NactiVybraneOtazky(const QString& adresarKurzu,
 
 // The picture file of a question, or empty when cislo is empty or could name a file outside
 // the course directory ("/", "\\", "..", NUL), or when the file is a link leading out of it.
+// The same path from the name alone, without looking at the disk: empty for a cislo that is no
+// plain file name. A link found there needs CestaObrazku's check.
+QString CestaObrazkuBezKontroly(const QString& adresarKurzu, const QString& cislo);
 QString CestaObrazku(const QString& adresarKurzu, const QString& cislo);
 
 }  // namespace kvizel

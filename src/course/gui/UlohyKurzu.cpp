@@ -4,7 +4,11 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
+#include <cerrno>
 #include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "course/ChybneOdpovedi.h"
 #include "course/CteniKurzu.h"
@@ -23,17 +27,38 @@ namespace {
 constexpr size_t Davka = 50;
 
 // Whether a picture file can be decoded, judged from its first bytes as the image readers judge
-// it: the usual formats by their signature, anything else by asking the readers. A group of
-// thousands of pictures is checked in a fraction of the readers' time.
+// it: the usual formats by their signature, anything else by asking the readers.
+bool ZnamyPodpisObrazku(const QByteArray& z) {
+  return z.startsWith("\xFF\xD8") || z.startsWith("\x89PNG\r\n\x1A\n") || z.startsWith("GIF87a") ||
+         z.startsWith("GIF89a") || (z.startsWith("RIFF") && z.mid(8, 4) == "WEBP");
+}
+
 bool LzeCistObrazek(const QString& cesta) {
   QFile f(cesta);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray z = f.read(12);
-  if (z.startsWith("\xFF\xD8") || z.startsWith("\x89PNG\r\n\x1A\n") || z.startsWith("GIF87a") ||
-      z.startsWith("GIF89a") || (z.startsWith("RIFF") && z.mid(8, 4) == "WEBP"))
-    return true;
+  if (f.open(QIODevice::ReadOnly) && ZnamyPodpisObrazku(f.read(12))) return true;
   f.close();
   return QImageReader(cesta).canRead();
+}
+
+enum class TObrazekKurzu { Chybi, Citelny, Necitelny, Odkaz };
+
+// A course's picture is a plain file in the course's folder: one open that does not follow
+// links and one read tell whether it is there and readable, for thousands of pictures in a
+// fraction of the time of the path checks and the readers. A link is left to those checks.
+TObrazekKurzu ZkontrolujObrazek(const QString& cesta) {
+  const QByteArray jmeno = QFile::encodeName(cesta);
+  const int fd = ::open(jmeno.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ELOOP) return TObrazekKurzu::Odkaz;
+    if (errno == ENOENT || errno == ENOTDIR) return TObrazekKurzu::Chybi;
+    return TObrazekKurzu::Necitelny;
+  }
+  char z[12];
+  const ssize_t n = ::read(fd, z, sizeof z);
+  ::close(fd);
+  if (n > 0 && ZnamyPodpisObrazku(QByteArray::fromRawData(z, qsizetype(n))))
+    return TObrazekKurzu::Citelny;
+  return QImageReader(cesta).canRead() ? TObrazekKurzu::Citelny : TObrazekKurzu::Necitelny;
 }
 
 }  // namespace
@@ -132,9 +157,15 @@ void TCteniOtazekThread::Execute() {
   if (r.Uspech) {
     for (const TOtazkaVSouboru& q : r.Otazky) {
       if (q.CisloObrazku != 1) continue;
-      const QString cesta = CestaObrazku(adresar, q.Cislo);
-      if (cesta.isEmpty() || !QFileInfo::exists(cesta)) continue;
-      if (LzeCistObrazek(cesta)) continue;
+      QString cesta = CestaObrazkuBezKontroly(adresar, q.Cislo);
+      if (cesta.isEmpty()) continue;
+      const TObrazekKurzu o = ZkontrolujObrazek(cesta);
+      if (o == TObrazekKurzu::Chybi || o == TObrazekKurzu::Citelny) continue;
+      if (o == TObrazekKurzu::Odkaz) {
+        // A link out of the course counts as no picture, as everywhere.
+        cesta = CestaObrazku(adresar, q.Cislo);
+        if (cesta.isEmpty() || !QFileInfo::exists(cesta) || LzeCistObrazek(cesta)) continue;
+      }
       vadne << QFileInfo(cesta).fileName();
       bezObrazku.insert(q.Cislo);
     }
