@@ -1,6 +1,7 @@
 // The main window on large synthetic courses: group list; groups of 1,000, 10,000 and 100,000
 // questions opened, paged through, left from the last page and closed, each beside the bare
 // parse of the same file; a 600-question test from "Spustit test" to its first page. Medians.
+#include <malloc.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,6 +27,7 @@
 #include "course/gui/KurzOvladac.h"
 #include "course/gui/VyberSkupinyStranka.h"
 #include "course/gui/VyukaStranka.h"
+#include "platform/TPracovniVlakno.h"
 #include "platform/gui/RamecekPanel.h"
 #include "protocol/gui/PredaniProtokolu.h"
 #include "study/gui/InformaceTestStranka.h"
@@ -130,8 +132,13 @@ void Skupina(int n, int behu) {
   };
   for (int i = 0; i < behu; ++i) {
     holy.push_back(Parse(program + QStringLiteral("kt/otazky.xml")));
+#ifdef __GLIBC__
+    malloc_trim(0);  // the program returns freed heap after reading a group: so does the baseline
+#endif
     const long predtim = RezidentniKiB();
     prvni.push_back(Otevri());
+    // Memory once the jobs that free and give back what the reading left behind are done.
+    Cekej([] { return TPracovniVlakno::Bezici() == 0; });
     pamet.push_back(double(RezidentniKiB() - predtim) * 1024.0 / n);
     // The parsed text itself: the question's strings as the records hold them (UTF-16).
     double bajtu = 0;

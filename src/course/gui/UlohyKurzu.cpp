@@ -5,9 +5,11 @@
 #include <QImageReader>
 #include <QSet>
 #include <cerrno>
+#include <memory>
 #include <random>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "course/ChybneOdpovedi.h"
@@ -39,6 +41,30 @@ bool LzeCistObrazek(const QString& cesta) {
   f.close();
   return QImageReader(cesta).canRead();
 }
+
+// A big group's file and parse buffers are freed on a worker, whose heap keeps the memory for
+// itself; it goes back to the system here.
+void VratUvolnenouPamet() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+// Frees what a job leaves behind (a closed group's records, a read group's file) and gives the
+// memory back, in a job of its own that does not hold the window: the user goes on meanwhile.
+class TUvolneniThread : public TPracovniVlakno {
+ public:
+  explicit TUvolneniThread(std::shared_ptr<void> co) : co_(std::move(co)) {}
+
+ protected:
+  void Execute() override {
+    co_.reset();
+    VratUvolnenouPamet();
+  }
+
+ private:
+  std::shared_ptr<void> co_;
+};
 
 enum class TObrazekKurzu { Chybi, Citelny, Necitelny, Odkaz };
 
@@ -221,6 +247,7 @@ void TCteniOtazekThread::Execute() {
     s->Pager->Jdi(0);
     s->Pager->Obnov();
     sluzby_.actNextTab();
+    sluzby_.SpustUlohu(new TUvolneniThread(std::make_shared<TOtazkySkupiny>(std::move(r))), false);
   });
 }
 
@@ -263,23 +290,6 @@ void TUlozeniChybnychOdpovediThread::Execute() {
 
 // --- Page remover ---------------------------------------------------------------------------
 
-namespace {
-
-// Frees a closed group's records. A job of its own that does not hold the window: the user goes
-// on while a group of any size is freed.
-class TUvolneniOtazekThread : public TPracovniVlakno {
- public:
-  explicit TUvolneniOtazekThread(TNacteneOtazky otazky) : otazky_(std::move(otazky)) {}
-
- protected:
-  void Execute() override { otazky_ = TNacteneOtazky(); }
-
- private:
-  TNacteneOtazky otazky_;
-};
-
-}  // namespace
-
 TVymazOtazekThread::TVymazOtazekThread(TSluzbyOkna& sluzby, TStav& stav)
     : sluzby_(sluzby), stav_(stav) {}
 
@@ -289,7 +299,9 @@ void TVymazOtazekThread::Execute() {
     // Emptied here, together with the sheet that points into it.
     TNacteneOtazky stare;
     stare.swap(stav_.NacteneOtazky);
-    if (!stare.empty()) sluzby_.SpustUlohu(new TUvolneniOtazekThread(std::move(stare)), false);
+    if (!stare.empty())
+      sluzby_.SpustUlohu(new TUvolneniThread(std::make_shared<TNacteneOtazky>(std::move(stare))),
+                         false);
     if (fHotovo) fHotovo();
   });
 }
