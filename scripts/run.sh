@@ -12,7 +12,7 @@ build=build/release
 program=${KVIZEL_PROGRAM_DIR:-$PWD/out/Kvizel}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVIZEL_BUILD_TESTS=OFF \
   -DKVIZEL_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target Kvizel KvizelProtokol KvizelSluzba
+cmake --build "$build" --target Kvizel KvizelProtokol KvizelSluzba kvizel_prehravac
 
 mkdir -p "$program"
 # Programs side by side, replaced whole so a running copy keeps its old file.
@@ -20,6 +20,9 @@ for p in Kvizel KvizelProtokol; do
   install -m 755 "$build/bin/$p" "$program/$p.novy"
   mv -f "$program/$p.novy" "$program/$p"
 done
+# The applause player, a plug-in the program opens from beside itself at the first applause.
+install -m 644 "$build/bin/kvizel_prehravac.so" "$program/kvizel_prehravac.so.novy"
+mv -f "$program/kvizel_prehravac.so.novy" "$program/kvizel_prehravac.so"
 install -m 644 data/potlesk.mp3 "$program/potlesk.mp3"
 for d in navod prilohy; do
   if [ -d "data/$d" ]; then mkdir -p "$program/$d" && cp -r "data/$d/." "$program/$d/"; fi
