@@ -46,7 +46,8 @@ class OknoTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Copies a sample course of data/ (kt, kte, ...) into the program directory.
+  // Copies a folder of data/ (a sample course kt, kte, ..., or prilohy, navod) into the program
+  // directory.
   void KopirujKurz(const QString& kurz, const QString& zdroj = QString());
   void ZapisSoubor(const QString& jmeno, const QByteArray& obsah);
   QByteArray CtiSoubor(const QString& jmeno) const;

@@ -1,6 +1,5 @@
 // The attachment list, the attachment table with its zoom, and the guide, in the real window.
 #include <QDir>
-#include <QDirIterator>
 #include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -37,20 +36,11 @@ const QByteArray TriTabulky =
 
 class Prilohy : public OknoTest {
  protected:
-  void KopirujObsah(const QString& slozka) {
-    const QString z = QStringLiteral(KVIZEL_DATA "/") + slozka;
-    QDir().mkpath(cesta + slozka);
-    QDirIterator it(z, QDir::Files);
-    while (it.hasNext()) {
-      it.next();
-      QFile::copy(it.filePath(), cesta + slozka + QLatin1Char('/') + it.fileName());
-    }
-  }
   TfrmMain& SpustSPrilohami(const QByteArray& prilohy = {}) {
     KopirujKurz(QStringLiteral("kt"));
     VyberKurz(0);
     if (prilohy.isEmpty())
-      KopirujObsah(QStringLiteral("prilohy"));
+      KopirujKurz(QStringLiteral("prilohy"));
     else
       ZapisSoubor(QStringLiteral("prilohy/prilohy.xml"), prilohy);
     TfrmMain& o = Spust();
@@ -433,7 +423,7 @@ TEST_F(Navod, ObrazekKteryNelzeNacist) {
 }
 
 TEST_F(Navod, UkazkovyNavod) {
-  KopirujObsah(QStringLiteral("navod"));
+  KopirujKurz(QStringLiteral("navod"));
   KopirujKurz(QStringLiteral("kt"));
   VyberKurz(0);
   Spust();

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QLabel>
 
 #include "Okno.h"
@@ -44,15 +43,6 @@ double Jas(const QImage& obraz) {
 
 class Tmavy : public OknoTest {
  protected:
-  void KopirujSlozku(const QString& slozka) {
-    QDirIterator it(QStringLiteral(KVIZEL_DATA "/") + slozka, QDir::Files);
-    QDir().mkpath(cesta + slozka);
-    while (it.hasNext()) {
-      it.next();
-      QFile::copy(it.filePath(), cesta + slozka + QLatin1Char('/') + it.fileName());
-    }
-  }
-
   void Prepni(bool tmavy) {
     TNastaveniStranka* s = okno->NastaveniAplikace().tbiNastaveni;
     okno->PrejdiNa(s);
@@ -105,8 +95,8 @@ class Tmavy : public OknoTest {
 };
 
 TEST_F(Tmavy, KazdaStrankaTmavaCitelnaAZpetPresneSvetla) {
-  KopirujSlozku(QStringLiteral("prilohy"));
-  KopirujSlozku(QStringLiteral("navod"));
+  KopirujKurz(QStringLiteral("prilohy"));
+  KopirujKurz(QStringLiteral("navod"));
   TfrmMain& o = SpustKurz({{12, 10, 1}, {10, 10, 2}, {6, 5}});
   ASSERT_FALSE(TmavyVzhled());  // no choice stored, and the offscreen desktop reports none
   // compared with the same page after the round trip; a focus ring is no colour
@@ -193,7 +183,7 @@ TEST_F(Tmavy, KazdaStrankaTmavaCitelnaAZpetPresneSvetla) {
 }
 
 TEST_F(Tmavy, VolbaPrezijeRestartAPrilohaZustavaBila) {
-  KopirujSlozku(QStringLiteral("prilohy"));
+  KopirujKurz(QStringLiteral("prilohy"));
   SpustKurz({{6, 5}});
   Prepni(true);
   okno->AllowCloseApp = true;

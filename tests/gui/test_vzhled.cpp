@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QDirIterator>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
@@ -44,18 +43,9 @@ bool StejnyVzhled(QWidget* w1, QWidget* w2) {
 // Every page and panel at the designed size, on a full-HD window and at the largest font.
 class Vzhled : public OknoTest, public ::testing::WithParamInterface<TVelikost> {
  protected:
-  void KopirujSlozku(const QString& slozka) {
-    QDirIterator it(QStringLiteral(KVIZEL_DATA "/") + slozka, QDir::Files);
-    QDir().mkpath(cesta + slozka);
-    while (it.hasNext()) {
-      it.next();
-      QFile::copy(it.filePath(), cesta + slozka + QLatin1Char('/') + it.fileName());
-    }
-  }
-
   TfrmMain& SpustVse() {
-    KopirujSlozku(QStringLiteral("prilohy"));
-    KopirujSlozku(QStringLiteral("navod"));
+    KopirujKurz(QStringLiteral("prilohy"));
+    KopirujKurz(QStringLiteral("navod"));
     TfrmMain& o = SpustKurz({{12, 10, 1, DlouhyNazev}, {10, 10, 2}, {6, 5}});
     o.NastaveniAplikace().tbiNastaveni->trbFontSize->setValue(GetParam().Pismo);
     o.resize(GetParam().Sirka, GetParam().Vyska);
