@@ -12,6 +12,7 @@
 #include <map>
 #include <pugixml.hpp>
 
+#include "Stridani.h"
 #include "attachments/Prilohy.h"
 #include "attachments/RozlozeniTabulky.h"
 
@@ -191,14 +192,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write the synthetic files\n");
     return 1;
   }
-  // Peers alternate: each benchmark runs in several interleaved repetitions.
-  std::vector<char*> argumenty(argv, argv + argc);
-  char opakovani[] = "--benchmark_repetitions=5";
-  char stridani[] = "--benchmark_enable_random_interleaving=true";
-  argumenty.insert(argumenty.begin() + 1, {opakovani, stridani});
-  int pocet = int(argumenty.size());
-  benchmark::Initialize(&pocet, argumenty.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return SpustStridaveBenchmarky(argc, argv);
 }

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "Stridani.h"
 #include "app/gui/uMain.h"
 #include "attachments/Prilohy.h"
 #include "attachments/gui/MeridloFontu.h"
@@ -151,14 +152,7 @@ int main(int argc, char** argv) {
   Okno->SkryjVarovani();
   P().VybranaPriloha = 0;
 
-  std::vector<char*> argumenty(argv, argv + argc);
-  char opakovani[] = "--benchmark_repetitions=5";
-  char stridani[] = "--benchmark_enable_random_interleaving=true";
-  argumenty.insert(argumenty.begin() + 1, {opakovani, stridani});
-  int pocet = int(argumenty.size());
-  benchmark::Initialize(&pocet, argumenty.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  SpustStridaveBenchmarky(argc, argv);
   Klid();
   Okno->AllowCloseApp = true;
   Okno.reset();

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "Stridani.h"
 #include "SyntetickyKurz.h"
 #include "course/ChybneOdpovedi.h"
 #include "course/CteniKurzu.h"
@@ -220,14 +221,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write the synthetic course\n");
     return 1;
   }
-  // Peers alternate: each benchmark runs in several interleaved repetitions.
-  std::vector<char*> argumenty(argv, argv + argc);
-  char opakovani[] = "--benchmark_repetitions=5";
-  char stridani[] = "--benchmark_enable_random_interleaving=true";
-  argumenty.insert(argumenty.begin() + 1, {opakovani, stridani});
-  int pocet = int(argumenty.size());
-  benchmark::Initialize(&pocet, argumenty.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return SpustStridaveBenchmarky(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Stridani.h"
 #include "study/Historie.h"
 #include "study/Prehled.h"
 #include "study/gui/PrehledStranka.h"
@@ -106,13 +107,5 @@ int main(int argc, char** argv) {
     Skupiny.push_back(s);
     if (!ZapisVyukuDoHistorie(Cesta, g, 40 + g, 30 + g / 2, QDateTime::currentDateTime())) return 1;
   }
-  std::vector<char*> argumenty(argv, argv + argc);
-  char opakovani[] = "--benchmark_repetitions=5";
-  char stridani[] = "--benchmark_enable_random_interleaving=true";
-  argumenty.insert(argumenty.begin() + 1, {opakovani, stridani});
-  int pocet = int(argumenty.size());
-  benchmark::Initialize(&pocet, argumenty.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return SpustStridaveBenchmarky(argc, argv);
 }
