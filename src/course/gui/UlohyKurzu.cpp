@@ -28,18 +28,10 @@ namespace {
 // without a thread hand-over for every single question.
 constexpr size_t Davka = 50;
 
-// Whether a picture file can be decoded, judged from its first bytes as the image readers judge
-// it: the usual formats by their signature, anything else by asking the readers.
+// The usual picture formats by their signature, as the image readers judge a file.
 bool ZnamyPodpisObrazku(const QByteArray& z) {
   return z.startsWith("\xFF\xD8") || z.startsWith("\x89PNG\r\n\x1A\n") || z.startsWith("GIF87a") ||
          z.startsWith("GIF89a") || (z.startsWith("RIFF") && z.mid(8, 4) == "WEBP");
-}
-
-bool LzeCistObrazek(const QString& cesta) {
-  QFile f(cesta);
-  if (f.open(QIODevice::ReadOnly) && ZnamyPodpisObrazku(f.read(12))) return true;
-  f.close();
-  return QImageReader(cesta).canRead();
 }
 
 // A big group's file and parse buffers are freed on a worker, whose heap keeps the memory for
@@ -190,7 +182,7 @@ void TCteniOtazekThread::Execute() {
       if (o == TObrazekKurzu::Odkaz) {
         // A link out of the course counts as no picture, as everywhere.
         cesta = CestaObrazku(adresar, q.Cislo);
-        if (cesta.isEmpty() || !QFileInfo::exists(cesta) || LzeCistObrazek(cesta)) continue;
+        if (cesta.isEmpty() || !QFileInfo::exists(cesta) || QImageReader(cesta).canRead()) continue;
       }
       vadne << QFileInfo(cesta).fileName();
       bezObrazku.insert(q.Cislo);

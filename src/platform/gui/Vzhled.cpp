@@ -1,6 +1,7 @@
 #include "platform/gui/Vzhled.h"
 
 #include "platform/Paleta.h"
+#include "platform/gui/PrvniZobrazeni.h"
 #include "platform/gui/TZaoblenyPanel.h"
 
 #include <QApplication>
@@ -365,39 +366,14 @@ QPixmap Obrazek(const QString& jmeno, QSize velikost) {
   return pix;
 }
 
-namespace {
-
-class TOdlozenyObrazek : public QObject {
- public:
-  TOdlozenyObrazek(QLabel* l, QString jmeno, QSize velikost,
-                   std::function<QPixmap(const QPixmap&)> uprava)
-      : QObject(l), jmeno_(std::move(jmeno)), velikost_(velikost), uprava_(std::move(uprava)) {}
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Show) {
-      auto* l = static_cast<QLabel*>(o);
-      l->removeEventFilter(this);
-      const QPixmap obrazek = Obrazek(jmeno_, velikost_);
-      l->setPixmap(uprava_ ? uprava_(obrazek) : obrazek);
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  QString jmeno_;
-  QSize velikost_;
-  std::function<QPixmap(const QPixmap&)> uprava_;
-};
-
-}  // namespace
-
 void ObrazekPriZobrazeni(QLabel* l, const QString& jmeno, QSize velikost,
                          std::function<QPixmap(const QPixmap&)> uprava) {
   CestaIkony(jmeno);  // a missing picture is known at once, as with Obrazek()
   l->setMinimumSize(velikost);
-  l->installEventFilter(new TOdlozenyObrazek(l, jmeno, velikost, std::move(uprava)));
+  PriPrvnimZobrazeni(l, [l, jmeno, velikost, uprava = std::move(uprava)] {
+    const QPixmap obrazek = Obrazek(jmeno, velikost);
+    l->setPixmap(uprava ? uprava(obrazek) : obrazek);
+  });
 }
 
 QWidget* VeSloupci(QWidget* obsah, int sirka) {
