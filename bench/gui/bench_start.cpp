@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -30,31 +29,40 @@ long RezidentniKiB() {
   return -1;
 }
 
-// Waits in an idle event loop for the condition, looked at once a millisecond.
-void Cekej(const std::function<bool()>& podminka) {
-  if (podminka()) return;
-  QEventLoop smycka;
-  QTimer kontrola;
-  QObject::connect(&kontrola, &QTimer::timeout, &smycka, [&] {
-    if (podminka()) smycka.quit();
-  });
-  kontrola.start(1);
-  smycka.exec();
-}
+// Notes when the watched widget has been painted by the window's own repaint (the frame the
+// user sees), not by a forced render: grab() would also lay out every hidden page.
+class TPrvniSnimek : public QObject {
+ public:
+  explicit TPrvniSnimek(QWidget* w, std::function<bool()> podminka)
+      : podminka_(std::move(podminka)) {
+    w->installEventFilter(this);
+  }
+  bool Namalovano = false;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint && podminka_()) Namalovano = true;
+    return false;
+  }
+
+ private:
+  std::function<bool()> podminka_;
+};
 
 int Dite(int argc, char** argv, const QString& adresar) {
   QApplication app(argc, argv);
   auto* okno = new kvizel::TfrmMain(adresar);
-  okno->show();
-  // The home page on show, the course header and groups read (the learning tile is enabled
-  // then), the window exposed. The service's catalogue and version check go on in their
-  // workers: they wait on the network, not on the program.
-  Cekej([&] {
+  // The home page on show and the course header and groups read (the learning tile is enabled
+  // then), painted in a frame of the exposed window. The service's catalogue and version check
+  // go on in their workers: they wait on the network, not on the program.
+  const auto Hotovo = [&] {
     return okno->windowHandle() && okno->windowHandle()->isExposed() &&
            okno->tbcMain->currentWidget() == okno->tbiMain &&
            okno->tbiMain->layUvodVyuka->isEnabled();
-  });
-  okno->grab();  // the first frame drawn
+  };
+  TPrvniSnimek snimek(okno->tbiMain->layUvodVyuka, Hotovo);
+  okno->show();
+  // As in holy_start: the event that painted the frame returns (and flushes it) first.
+  while (!snimek.Namalovano) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QCoreApplication::processEvents();
   std::printf("%ld\n", RezidentniKiB());
   std::fflush(stdout);
   std::_Exit(0);

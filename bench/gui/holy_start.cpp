@@ -12,12 +12,22 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget okno;
   auto* l = new QVBoxLayout(&okno);
-  l->addWidget(new QLabel(QStringLiteral("Kvizel"), &okno));
+  auto* popisek = new QLabel(QStringLiteral("Kvizel"), &okno);
+  l->addWidget(popisek);
   okno.resize(463, 520);
+  // The first frame: the label painted by the window's own repaint, as bench_start waits for.
+  struct TPrvniSnimek : QObject {
+    bool Namalovano = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) Namalovano = true;
+      return false;
+    }
+  } snimek;
+  popisek->installEventFilter(&snimek);
   okno.show();
-  while (!okno.windowHandle() || !okno.windowHandle()->isExposed())
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  okno.grab();
+  while (!snimek.Namalovano) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  // Let the paint event that set the flag finish and the frame be flushed.
+  QCoreApplication::processEvents();
   long rss = -1;
   QFile f(QStringLiteral("/proc/self/status"));
   if (f.open(QIODevice::ReadOnly))
