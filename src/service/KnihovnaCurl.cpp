@@ -3,6 +3,8 @@
 #include <QLibrary>
 #include <mutex>
 
+#include "platform/PrvniSnimek.h"
+
 namespace kvizel {
 
 namespace {
@@ -62,7 +64,10 @@ TNacteni Nacti() {
 const TKnihovnaCurl* KnihovnaCurl(QString* chyba) {
   static std::once_flag jednou;
   static TNacteni nacteni;
-  std::call_once(jednou, [] { nacteni = Nacti(); });
+  std::call_once(jednou, [] {
+    PockejNaPrvniSnimek();
+    nacteni = Nacti();
+  });
   if (!nacteni.Uspech && chyba) *chyba = nacteni.Chyba;
   return nacteni.Uspech ? &nacteni.Funkce : nullptr;
 }

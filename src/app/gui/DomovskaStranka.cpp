@@ -11,6 +11,27 @@
 
 namespace kvizel {
 
+namespace {
+
+// The tile's picture as given: the tile hands it its own faded copy when disabled, so the label
+// skips the style's greyed copy that a disabled QLabel would make again on every paint.
+class TObrazekDlazdice : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QPixmap obrazek = pixmap();
+    if (obrazek.isNull()) return;
+    QRect cil(QPoint(), obrazek.deviceIndependentSize().toSize());
+    cil.moveCenter(rect().center());
+    QPainter p(this);
+    p.drawPixmap(cil, obrazek);
+  }
+};
+
+}  // namespace
+
 TDlazdice::TDlazdice(QWidget* rodic, const QString& jmeno, const QString& jmenoObrazku,
                      const QString& jmenoPopisku, const QString& ikona, const QString& text)
     : QWidget(rodic) {
@@ -20,7 +41,7 @@ TDlazdice::TDlazdice(QWidget* rodic, const QString& jmeno, const QString& jmenoO
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(8, 12, 8, 12);
   l->setSpacing(6);
-  Obrazek = new QLabel(this);
+  Obrazek = new TObrazekDlazdice(this);
   Obrazek->setObjectName(jmenoObrazku);
   ikona_ = kvizel::Obrazek(ikona, QSize(100, 100));
   Obrazek->setPixmap(ikona_);

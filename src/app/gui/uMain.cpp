@@ -24,6 +24,7 @@
 #include "course/gui/VyberSkupinyStranka.h"
 #include "course/gui/VyukaStranka.h"
 #include "platform/Hodiny.h"
+#include "platform/PrvniSnimek.h"
 #include "platform/SpravaSouboru.h"
 #include "platform/TPracovniVlakno.h"
 #include "platform/gui/RamecekPanel.h"
@@ -260,6 +261,15 @@ void TfrmMain::showEvent(QShowEvent* e) {
   }
 }
 
+void TfrmMain::paintEvent(QPaintEvent* e) {
+  QWidget::paintEvent(e);
+  // The first frame that shows the page itself, the start-up reading of the course over.
+  if (!prvniSnimek_ && !Blokovano()) {
+    prvniSnimek_ = true;
+    PrvniSnimekNakreslen();
+  }
+}
+
 void TfrmMain::FormShow() {
   nastaveni_->ZjistiVerziAplikace();
   nastaveni_->NactiNastaveni();
@@ -273,6 +283,7 @@ void TfrmMain::FormShow() {
   ObnovMistoOkna();
 
   sluzba_->AppVersion = nastaveni_->AppVersion;
+  OcekavejPrvniSnimek();  // the service's queries load their libraries after the first frame
   sluzba_->SpustKatalog();
   prilohy_->Start();  // the attachment list, and the guide tile when navod.xml is there
   sluzba_->SpustKontroluVerze(false);

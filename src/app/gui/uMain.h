@@ -104,6 +104,7 @@ class TfrmMain : public QWidget, public TSluzbyOkna {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -136,6 +137,7 @@ class TfrmMain : public QWidget, public TSluzbyOkna {
   std::vector<QWidget*> vrstvy_;
   bool srovnavamVrstvy_ = false;
   bool formShowProbehl_ = false;
+  bool prvniSnimek_ = false;
 };
 
 }  // namespace kvizel

@@ -1,6 +1,7 @@
 #include "platform/gui/Vzhled.h"
 
 #include "platform/Paleta.h"
+#include "platform/gui/OdlozenaIkona.h"
 #include "platform/gui/PrvniZobrazeni.h"
 #include "platform/gui/TZaoblenyPanel.h"
 
@@ -225,6 +226,10 @@ void NastavPismo(QWidget* w, int velikost, bool tucne) {
   w->setFont(f);
 }
 
+void NastavPismoPriZobrazeni(QWidget* w, int velikost, bool tucne) {
+  PriPrvnimZobrazeni(w, [w, velikost, tucne] { NastavPismo(w, velikost, tucne); });
+}
+
 void NastavBarvuTextu(QWidget* w, QRgb argb) {
   w->setProperty(VlastnostBarvyTextu, argb);
   PouzijBarvuTextu(w, argb);
@@ -331,12 +336,12 @@ QStringList ChybejiciIkony() {
 }
 
 QIcon Ikona(const QString& jmeno) {
-  // An icon parses its SVG when made; the screens ask for the same few many times.
+  // The screens ask for the same few many times; each is parsed once, when first drawn.
   static QHash<QString, QIcon> nactene;
   if (const auto i = nactene.constFind(jmeno); i != nactene.constEnd()) return *i;
   const QString cesta = CestaIkony(jmeno);
   if (!QFile::exists(cesta)) return {};
-  return nactene.insert(jmeno, QIcon(cesta)).value();
+  return nactene.insert(jmeno, OdlozenaIkona(cesta)).value();
 }
 
 qreal PomerPixelu() {

@@ -39,6 +39,9 @@ void NastavTmavyVzhled(bool tmavy);
 
 // Sizes are in device-independent pixels, as the screens were designed.
 void NastavPismo(QWidget* w, int velikost, bool tucne = false);
+// NastavPismo once `w` is first shown. Text fields lay out their text on every font change,
+// which loads the font at once: for fields of panels and pages nobody has opened yet.
+void NastavPismoPriZobrazeni(QWidget* w, int velikost, bool tucne = false);
 // The text colour is remembered in its light value, so a change of look can set it again.
 void NastavBarvuTextu(QWidget* w, QRgb argb);
 // A style sheet whose #rrggbb colours follow the look: after "color:" a text, else a fill.

@@ -245,7 +245,7 @@ THledaniPanel::THledaniPanel(QWidget* okno) : TVrstva(okno) {
   edtHledani = new QLineEdit(box);
   edtHledani->setObjectName(QStringLiteral("edtHledani"));
   edtHledani->setPlaceholderText(QString::fromUtf8("Číslo otázky nebo slova (bez diakritiky)"));
-  NastavPismo(edtHledani, 16);
+  NastavPismoPriZobrazeni(edtHledani, 16);
   edtHledani->setMinimumHeight(36);
   lb->addWidget(edtHledani);
   lblHledaniStav =
@@ -258,7 +258,7 @@ THledaniPanel::THledaniPanel(QWidget* okno) : TVrstva(okno) {
   lstHledani->setUniformItemSizes(false);
   lstHledani->setFocusPolicy(Qt::NoFocus);  // the keys stay in the field and move the list
   lstHledani->setAlternatingRowColors(true);
-  NastavPismo(lstHledani, 14);
+  NastavPismoPriZobrazeni(lstHledani, 14);
   lb->addWidget(lstHledani, 1);
   connect(lstHledani, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* i) { Q_EMIT otevrit(i->data(Qt::UserRole).toInt()); });
