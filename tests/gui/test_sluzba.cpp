@@ -404,6 +404,8 @@ TEST_F(Sluzba, ObrazovkySledujiPismo) {
   o.layWarning->hide();
   o.NastaveniAplikace().tbiNastaveni->trbFontSize->setValue(14);
   ASSERT_EQ(N().FontSize, 28);
+  // Panels made when first used, after the change, come in the size of the moment.
+  S().rctCoNoveho.get();
   for (const char* jmeno :
        {"lblVyberKurzuNadpis", "lblSeznamKurzu", "lblKT", "lblKTADR", "lblOdstranitKurzy",
         "lblPrubehDwnl", "lblDwnlKTE", "lblCoNoveho", "memCoNoveho", "lblCoNovehoOK",

@@ -18,9 +18,12 @@ QString TNastaveniOvladac::KontaktniEmail() {
 
 TNastaveniOvladac::TNastaveniOvladac(TSluzbyOkna& sluzby, TStav& stav)
     : sluzby_(sluzby), stav_(stav) {
-  tbiNastaveni = new TNastaveniStranka;
-  tbiNastaveni->layNastaveniToast->hide();
-  TNastaveniStranka* s = tbiNastaveni;
+  tbiNastaveni.Nastav([] { return new TNastaveniStranka; },
+                      [this](TNastaveniStranka* s) { PropojStranku(s); });
+}
+
+void TNastaveniOvladac::PropojStranku(TNastaveniStranka* s) {
+  s->layNastaveniToast->hide();
   connect(s->btnNastaveniZpet, &QToolButton::clicked, this,
           &TNastaveniOvladac::btnNastaveniZpetClick);
   connect(s->trbFontSize, &QSlider::valueChanged, this, &TNastaveniOvladac::trbFontSizeChange);
@@ -39,26 +42,40 @@ TNastaveniOvladac::TNastaveniOvladac(TSluzbyOkna& sluzby, TStav& stav)
   connect(s->btnCoJeNoveho, &QPushButton::clicked, this, [this] {
     if (CoJeNoveho) CoJeNoveho();
   });
-}
-
-void TNastaveniOvladac::RegistrujPanely() {
-  rctAppInfo = new TOAplikaciPanel(sluzby_.Okno());
-  rctAppInfo->lblCopyright->setText(QString::fromUtf8("© 2026 Kvizel s.r.o."));
-  connect(rctAppInfo->btnInfoAppOK, &TZaoblenyPanel::klik, rctAppInfo, &QWidget::hide);
-  connect(rctAppInfo, &TOAplikaciPanel::webKlik, this, [this] {
-    if (OtevriAdresu) OtevriAdresu(AdresaWebu());
-  });
-  connect(tbiNastaveni->btnAboutApp, &QPushButton::clicked, this, [this] {
+  connect(s->btnAboutApp, &QPushButton::clicked, this, [this] {
     rctAppInfo->show();
     rctAppInfo->raise();
   });
+  // What the page shows follows the settings as they stand now.
+  ObnovPrepinace(s);
+  NastavPosuvnikPisma();
+  const TNastaveni& n = stav_.Nastaveni;
+  if (n.VybranyKurz >= 0 && n.VybranyKurz < int(n.Kurz.size()))
+    s->lblRozsahKurzu->setText(n.Kurz[size_t(n.VybranyKurz)].Nazev);
+  if (zastupce_) sluzby_.NahradStranku(zastupce_, s);
+}
+
+void TNastaveniOvladac::RegistrujPanely() {
+  rctAppInfo.Nastav([this] { return new TOAplikaciPanel(sluzby_.Okno()); },
+                    [this](TOAplikaciPanel* p) { PropojOAplikaci(p); });
+}
+
+void TNastaveniOvladac::PropojOAplikaci(TOAplikaciPanel* panel) {
+  panel->lblCopyright->setText(QString::fromUtf8("© 2026 Kvizel s.r.o."));
+  panel->lblInfoApp->setText(QString::fromUtf8("Kvizel   STK / SME / K / ADR"));
+  NastavBarvuTextu(panel->lblInfoApp, barvy::Crimson);
+  connect(panel->btnInfoAppOK, &TZaoblenyPanel::klik, panel, &QWidget::hide);
+  connect(panel, &TOAplikaciPanel::webKlik, this, [this] {
+    if (OtevriAdresu) OtevriAdresu(AdresaWebu());
+  });
+  VyplnOAplikaci(panel);
 
   TPanelOkna p;
-  p.Panel = rctAppInfo;
+  p.Panel = panel;
   p.Poradi = TPoradiPanelu::rctAppInfo;
-  p.Zpet = [this] { rctAppInfo->hide(); };
-  p.Klavesy = [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) rctAppInfo->hide();
+  p.Zpet = [panel] { panel->hide(); };
+  p.Klavesy = [this, panel](QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) panel->hide();
     const Qt::KeyboardModifiers mod = e->modifiers() & ~Qt::KeypadModifier;
     if (e->key() == Qt::Key_W && mod == Qt::NoModifier && OtevriAdresu) OtevriAdresu(AdresaWebu());
     return true;
@@ -68,7 +85,14 @@ void TNastaveniOvladac::RegistrujPanely() {
 
 TStrankaOkna TNastaveniOvladac::StrankaNastaveni() {
   TStrankaOkna s;
-  s.Stranka = tbiNastaveni;
+  if (TNastaveniStranka* hotova = tbiNastaveni.JeLi()) {
+    s.Stranka = hotova;
+  } else {
+    zastupce_ = new QWidget;
+    zastupce_->setObjectName(QStringLiteral("tbiNastaveniZastupce"));
+    s.Stranka = zastupce_;
+    s.Postav = [this] { tbiNastaveni.get(); };
+  }
   s.Zpet = [this] { btnNastaveniZpetClick(); };
   return s;
 }
@@ -85,15 +109,17 @@ void TNastaveniOvladac::NactiNastaveni() {
       break;
     default: break;
   }
+  NastavTmavyVzhled(stav_.Nastaveni.TmavyRezim.value_or(TmavaPlocha()));
+  if (TNastaveniStranka* s = tbiNastaveni.JeLi()) ObnovPrepinace(s);
+}
+
+void TNastaveniOvladac::ObnovPrepinace(TNastaveniStranka* s) {
   const TNastaveni& n = stav_.Nastaveni;
-  const QSignalBlocker b1(tbiNastaveni->swOpakovani), b2(tbiNastaveni->swToast),
-      b3(tbiNastaveni->swPotlesk), b4(tbiNastaveni->swTmavyVzhled);
-  tbiNastaveni->swOpakovani->setChecked(n.Opakovani);
-  const bool tmavy = n.TmavyRezim.value_or(TmavaPlocha());
-  tbiNastaveni->swTmavyVzhled->setChecked(tmavy);
-  NastavTmavyVzhled(tmavy);
-  tbiNastaveni->swToast->setChecked(n.AndroidToast);
-  tbiNastaveni->swPotlesk->setChecked(n.Potlesk);
+  const QSignalBlocker b1(s->swOpakovani), b2(s->swToast), b3(s->swPotlesk), b4(s->swTmavyVzhled);
+  s->swOpakovani->setChecked(n.Opakovani);
+  s->swTmavyVzhled->setChecked(n.TmavyRezim.value_or(TmavaPlocha()));
+  s->swToast->setChecked(n.AndroidToast);
+  s->swPotlesk->setChecked(n.Potlesk);
 }
 
 bool TNastaveniOvladac::UlozNastaveni() {
@@ -129,8 +155,10 @@ void TNastaveniOvladac::btnNastaveniZpetClick() {
 }
 
 void TNastaveniOvladac::NastavPosuvnikPisma() {
-  const QSignalBlocker b(tbiNastaveni->trbFontSize);
-  tbiNastaveni->trbFontSize->setValue(stav_.Nastaveni.FontSize / 2);
+  TNastaveniStranka* s = tbiNastaveni.JeLi();
+  if (!s) return;  // the page takes the size when it is made
+  const QSignalBlocker b(s->trbFontSize);
+  s->trbFontSize->setValue(stav_.Nastaveni.FontSize / 2);
 }
 
 void TNastaveniOvladac::trbFontSizeChange() {
@@ -168,7 +196,7 @@ void TNastaveniOvladac::ZjistiVerziAplikace() {
   AppVersion.VersionCode = za.toInt(&ok);
   if (!ok) AppVersion.VersionCode = 0;
   AppVersion.Platforma = QStringLiteral("L");
-  rctAppInfo->lblVerzeApp->setText(QStringLiteral("verze: ") + AppVersion.VersionName);
+  if (TOAplikaciPanel* p = rctAppInfo.JeLi()) VyplnOAplikaci(p);
 }
 
 void TNastaveniOvladac::ZjistiZarizeni() {
@@ -178,19 +206,25 @@ void TNastaveniOvladac::ZjistiZarizeni() {
   d.Model = z.Model;
   d.OS = z.Os;
   d.IDAndroid = SestavIdZarizeni(z.SerioveDesky, z.SerioveBios, z.VznikKorene);
+  if (TOAplikaciPanel* p = rctAppInfo.JeLi()) VyplnOAplikaci(p);
+}
+
+void TNastaveniOvladac::VyplnOAplikaci(TOAplikaciPanel* p) {
+  p->lblVerzeApp->setText(QStringLiteral("verze: ") + AppVersion.VersionName);
+  const TZarizeni& d = stav_.Nastaveni.Zarizeni;
   // A row with nothing to tell is not shown; the about screen speaks Czech, while the record
   // keeps the identifier as the service receives it.
   const auto radek = [](QLabel* l, const QString& popisek, const QString& hodnota) {
     l->setText(popisek + hodnota);
     l->setVisible(!hodnota.trimmed().isEmpty());
   };
-  radek(rctAppInfo->lblVyrobce, QString::fromUtf8("Výrobce: "), d.Vyrobce);
-  radek(rctAppInfo->lblModel, QStringLiteral("Model: "), d.Model);
-  radek(rctAppInfo->lblOS, QString::fromUtf8("Systém: "), d.OS);
-  radek(rctAppInfo->lblID, QStringLiteral("ID: "),
+  radek(p->lblVyrobce, QString::fromUtf8("Výrobce: "), d.Vyrobce);
+  radek(p->lblModel, QStringLiteral("Model: "), d.Model);
+  radek(p->lblOS, QString::fromUtf8("Systém: "), d.OS);
+  radek(p->lblID, QStringLiteral("ID: "),
         d.IDAndroid == QLatin1String("Unknown ID") ? QString::fromUtf8("Neznámé ID") : d.IDAndroid);
-  rctAppInfo->lblEmail->setText(QStringLiteral("Email: ") + KontaktniEmail());
-  rctAppInfo->lblGoToWeb->setText(AdresaWebu());
+  p->lblEmail->setText(QStringLiteral("Email: ") + KontaktniEmail());
+  p->lblGoToWeb->setText(AdresaWebu());
 }
 
 }  // namespace kvizel

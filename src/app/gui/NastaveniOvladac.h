@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/Stav.h"
+#include "platform/gui/NaPozadani.h"
 #include "platform/gui/SluzbyOkna.h"
 
 namespace kvizel {
@@ -17,8 +18,9 @@ class TNastaveniOvladac : public QObject {
  public:
   TNastaveniOvladac(TSluzbyOkna& sluzby, TStav& stav);
 
-  TNastaveniStranka* tbiNastaveni = nullptr;
-  TOAplikaciPanel* rctAppInfo = nullptr;
+  // Both made when first used.
+  TNaPozadani<TNastaveniStranka> tbiNastaveni;
+  TNaPozadani<TOAplikaciPanel> rctAppInfo;
   TAppVersion AppVersion;
 
   // What the settings page leads to; the shell connects them.
@@ -51,6 +53,12 @@ class TNastaveniOvladac : public QObject {
   static QString KontaktniEmail();
 
  private:
+  void PropojStranku(TNastaveniStranka* s);
+  void ObnovPrepinace(TNastaveniStranka* s);
+  void PropojOAplikaci(TOAplikaciPanel* p);
+  void VyplnOAplikaci(TOAplikaciPanel* p);
+
+  QWidget* zastupce_ = nullptr;  // the page's place until it is made
   TSluzbyOkna& sluzby_;
   TStav& stav_;
 };

@@ -162,7 +162,15 @@ void TfrmMain::VytvorStranky() {
               prehled_->StrankaPrehledu()};
   for (const TStrankaOkna& s : stranky_) tbcMain->addWidget(s.Stranka);
   connect(tbcMain, &QStackedWidget::currentChanged, this, [this] {
-    if (const TStrankaOkna* s = StrankaNaObrazovce(); s && s->PriZobrazeni) s->PriZobrazeni();
+    const TStrankaOkna* s = StrankaNaObrazovce();
+    // Reached by the next or previous page action before anything made it: made now, it
+    // takes the placeholder's place and comes on show itself.
+    if (s && s->Postav) {
+      const auto postav = s->Postav;
+      postav();
+      return;
+    }
+    if (s && s->PriZobrazeni) s->PriZobrazeni();
   });
 }
 
@@ -181,18 +189,19 @@ void TfrmMain::VytvorPanely() {
   sluzba_->VytvorPanelNoveVerze();
 
   // Stacked as they are listed: a later panel lies above an earlier one.
-  vrstvy_ = {kurz_->rctInfoSkupina,
-             test_->rctMsgBox,
-             nastaveni_->rctAppInfo,
-             sluzba_->rctDownload,
-             sluzba_->rctCoNoveho,
-             sluzba_->rctPotvrzeniMazani,
-             layToast,
-             rctNacitaniOtazek,
-             layWarning,
-             vyuka_->rctRozsahVyuky,
-             layInfoPanel,
-             sluzba_->layNovaVerze};
+  const auto Hned = [](QWidget* w) { return [w] { return w; }; };
+  vrstvy_ = {Hned(kurz_->rctInfoSkupina),
+             Hned(test_->rctMsgBox),
+             [this]() -> QWidget* { return nastaveni_->rctAppInfo.JeLi(); },
+             Hned(sluzba_->rctDownload),
+             [this]() -> QWidget* { return sluzba_->rctCoNoveho.JeLi(); },
+             [this]() -> QWidget* { return sluzba_->rctPotvrzeniMazani.JeLi(); },
+             Hned(layToast),
+             Hned(rctNacitaniOtazek),
+             Hned(layWarning),
+             Hned(vyuka_->rctRozsahVyuky),
+             Hned(layInfoPanel),
+             Hned(sluzba_->layNovaVerze)};
   SrovnejVrstvy();
 
   // The warning box owns the keyboard: Enter is its OK, Escape only closes it.
@@ -241,7 +250,8 @@ void TfrmMain::PropojDomovskouStranku() {
     tbiMain->layUvodTest->setEnabled(uspech);
   });
   connect(sluzba_.get(), &TSluzbaOvladac::kurzVybran, this, [this](int, const QString& nazev) {
-    nastaveni_->tbiNastaveni->lblRozsahKurzu->setText(nazev);
+    // A settings page not made yet takes the name from the settings when it is.
+    if (TNastaveniStranka* s = nastaveni_->tbiNastaveni.JeLi()) s->lblRozsahKurzu->setText(nazev);
   });
   connect(sluzba_.get(), &TSluzbaOvladac::kurzyVymazany, this, [this] {
     tbiMain->lblNazevAplikace->setText(QString::fromUtf8("Kvizel   STK / SME / K / ADR"));
@@ -278,8 +288,6 @@ void TfrmMain::FormShow() {
   nastaveni_->NastavPosuvnikPisma();
   ZmenaVelikostiPisma();
   tbiMain->lblPopisAplikace->setText(QString::fromUtf8("Aplikace pro prohlubování znalostí"));
-  nastaveni_->rctAppInfo->lblInfoApp->setText(QString::fromUtf8("Kvizel   STK / SME / K / ADR"));
-  NastavBarvuTextu(nastaveni_->rctAppInfo->lblInfoApp, barvy::Crimson);
   ObnovMistoOkna();
 
   sluzba_->AppVersion = nastaveni_->AppVersion;
@@ -287,14 +295,14 @@ void TfrmMain::FormShow() {
   sluzba_->SpustKatalog();
   prilohy_->Start();  // the attachment list, and the guide tile when navod.xml is there
   sluzba_->SpustKontroluVerze(false);
-  sluzba_->rctCoNoveho->memCoNoveho->clear();
+  if (TCoNovehoPanel* p = sluzba_->rctCoNoveho.JeLi()) p->memCoNoveho->clear();
 
   if (n.VybranyKurz == -1) {
     ZobrazVarovani(QString::fromUtf8("Výběr kurzu"), QString::fromUtf8("Stáhněte si vybraný kurz"));
     PrejdiNa(sluzba_->tbiVyberKurzu);
   } else {
-    nastaveni_->tbiNastaveni->lblRozsahKurzu->setText(
-        n.Kurz[static_cast<size_t>(n.VybranyKurz)].Nazev);
+    if (TNastaveniStranka* s = nastaveni_->tbiNastaveni.JeLi())
+      s->lblRozsahKurzu->setText(n.Kurz[static_cast<size_t>(n.VybranyKurz)].Nazev);
     kurz_->NactiSkupinyOtazek();
   }
   Q_EMIT zobrazeno();
@@ -373,8 +381,30 @@ void TfrmMain::layUvodNavodClick() {
 // --- Panels and jobs
 // ------------------------------------------------------------------------------
 
+void TfrmMain::NahradStranku(QWidget* zastupce, QWidget* stranka) {
+  const auto s = std::find_if(stranky_.begin(), stranky_.end(),
+                              [zastupce](const TStrankaOkna& s) { return s.Stranka == zastupce; });
+  if (s == stranky_.end()) return;
+  const bool naObrazovce = tbcMain->currentWidget() == zastupce;
+  s->Stranka = stranka;
+  s->Postav = nullptr;
+  tbcMain->insertWidget(tbcMain->indexOf(zastupce), stranka);
+  if (formShowProbehl_) ZmenPismoSledovanych(stranka, stav_.Nastaveni.FontSize);
+  // On show already: the page takes over before the placeholder goes, so no other page comes
+  // on show in between.
+  if (naObrazovce) tbcMain->setCurrentWidget(stranka);
+  tbcMain->removeWidget(zastupce);
+  zastupce->deleteLater();
+}
+
 void TfrmMain::PridejPanel(TPanelOkna panel) {
+  QWidget* p = panel.Panel;
   panely_.Pridej(std::move(panel));
+  if (vrstvy_.empty()) return;
+  // A panel made when first used: beneath the layers that lie above every panel, in the
+  // font size of the moment.
+  SrovnejVrstvy();
+  if (formShowProbehl_) ZmenPismoSledovanych(p, stav_.Nastaveni.FontSize);
 }
 
 void TfrmMain::SpustUlohu(TPracovniVlakno* uloha, bool blokuje) {

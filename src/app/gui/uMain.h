@@ -84,6 +84,7 @@ class TfrmMain : public QWidget, public TSluzbyOkna {
   void ZmenaVelikostiPisma() override;
   QWidget* Okno() override { return this; }
   const THodiny& Hodiny() const override { return *hodiny_; }
+  void NahradStranku(QWidget* zastupce, QWidget* stranka) override;
   void PridejPanel(TPanelOkna panel) override;
   void SpustUlohu(TPracovniVlakno* uloha, bool blokuje = true) override;
 
@@ -134,7 +135,8 @@ class TfrmMain : public QWidget, public TSluzbyOkna {
   TZasobnikPanelu panely_;
   int blokujiciUlohy_ = 0;
   // The full-window layers from bottom to top; whoever raises one, the order is put back.
-  std::vector<QWidget*> vrstvy_;
+  // Each gives its layer, or null while it has not been made.
+  std::vector<std::function<QWidget*()>> vrstvy_;
   bool srovnavamVrstvy_ = false;
   bool formShowProbehl_ = false;
   bool prvniSnimek_ = false;

@@ -16,7 +16,8 @@ bool TfrmMain::eventFilter(QObject* o, QEvent* e) {
     case QEvent::KeyPress: return ZpracujKlavesu(static_cast<QKeyEvent*>(e));
     case QEvent::ZOrderChange:
       // A panel raised by its owner must not climb over a layer that belongs above it.
-      if (std::find(vrstvy_.begin(), vrstvy_.end(), w) != vrstvy_.end()) SrovnejVrstvy();
+      if (std::any_of(vrstvy_.begin(), vrstvy_.end(), [w](const auto& v) { return v() == w; }))
+        SrovnejVrstvy();
       return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

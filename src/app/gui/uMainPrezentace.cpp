@@ -128,7 +128,8 @@ void TfrmMain::SkryjVarovani() {
 void TfrmMain::SrovnejVrstvy() {
   if (srovnavamVrstvy_) return;  // each raise below reports itself again
   srovnavamVrstvy_ = true;
-  for (QWidget* w : vrstvy_) w->raise();
+  for (const auto& vrstva : vrstvy_)
+    if (QWidget* w = vrstva()) w->raise();
   srovnavamVrstvy_ = false;
 }
 

@@ -24,6 +24,9 @@ inline constexpr int DvojityDotyk = 265;
 // A page of the window's page control as the back step, the keyboard and gestures see it.
 struct TStrankaOkna {
   QWidget* Stranka = nullptr;
+  // A page made when first used stands in the page control as an empty placeholder (Stranka)
+  // until then; Postav makes it, and the controller hands it over with NahradStranku.
+  std::function<void()> Postav;
   std::function<void()> Zpet;                // the back step while the page is on show
   std::function<bool(QKeyEvent*)> Klavesy;   // keys of the page; returns whether taken
   std::function<void(int, QWidget*)> Gesto;  // gesture code and the control it came from
@@ -62,6 +65,9 @@ class TSluzbyOkna {
   // The window that panels and dialogs belong to.
   virtual QWidget* Okno() = 0;
   virtual const THodiny& Hodiny() const = 0;
+
+  // A page made when first used takes the place of its placeholder in the page control.
+  virtual void NahradStranku(QWidget* zastupce, QWidget* stranka) = 0;
 
   // A full-window panel, registered once with its back-step and keyboard rules.
   virtual void PridejPanel(TPanelOkna panel) = 0;

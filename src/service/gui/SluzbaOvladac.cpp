@@ -59,35 +59,39 @@ void TSluzbaOvladac::VytvorPanelAktualizace() {
 }
 
 void TSluzbaOvladac::VytvorPanelyNovinek() {
-  rctCoNoveho = new TCoNovehoPanel(sluzby_.Okno());
-  connect(rctCoNoveho->btnCoNovehoOK, &TZaoblenyPanel::klik, this,
-          &TSluzbaOvladac::btnCoNovehoOKClick);
-  TPanelOkna p;
-  p.Panel = rctCoNoveho;
-  p.Poradi = TPoradiPanelu::rctCoNoveho;
-  p.Zpet = [this] { rctCoNoveho->hide(); };
-  p.Klavesy = [this](QKeyEvent* e) {
-    if (Enter(e)) btnCoNovehoOKClick();
-    // The memo scrolls with the arrow and page keys.
-    return !(e->key() == Qt::Key_Up || e->key() == Qt::Key_Down || e->key() == Qt::Key_PageUp ||
-             e->key() == Qt::Key_PageDown);
-  };
-  sluzby_.PridejPanel(p);
+  rctCoNoveho.Nastav([this] { return new TCoNovehoPanel(sluzby_.Okno()); },
+                     [this](TCoNovehoPanel* panel) {
+                       connect(panel->btnCoNovehoOK, &TZaoblenyPanel::klik, this,
+                               &TSluzbaOvladac::btnCoNovehoOKClick);
+                       TPanelOkna p;
+                       p.Panel = panel;
+                       p.Poradi = TPoradiPanelu::rctCoNoveho;
+                       p.Zpet = [panel] { panel->hide(); };
+                       p.Klavesy = [this](QKeyEvent* e) {
+                         if (Enter(e)) btnCoNovehoOKClick();
+                         // The memo scrolls with the arrow and page keys.
+                         return !(e->key() == Qt::Key_Up || e->key() == Qt::Key_Down ||
+                                  e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown);
+                       };
+                       sluzby_.PridejPanel(p);
+                     });
 
   // The confirmation of "Odstranit kurzy" lies among these panels.
-  rctPotvrzeniMazani = new TPotvrzeniMazaniPanel(sluzby_.Okno());
-  connect(rctPotvrzeniMazani->btnPotvrzeniZrusit, &TZaoblenyPanel::klik, rctPotvrzeniMazani,
-          &QWidget::hide);
-  connect(rctPotvrzeniMazani->btnPotvrzeniOdstranit, &TZaoblenyPanel::klik, this,
-          &TSluzbaOvladac::SpustVymazKurzu);
-  TPanelOkna m;
-  m.Panel = rctPotvrzeniMazani;
-  m.Zpet = [this] { rctPotvrzeniMazani->hide(); };
-  m.Klavesy = [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) rctPotvrzeniMazani->hide();
-    return true;
-  };
-  sluzby_.PridejPanel(m);
+  rctPotvrzeniMazani.Nastav([this] { return new TPotvrzeniMazaniPanel(sluzby_.Okno()); },
+                            [this](TPotvrzeniMazaniPanel* panel) {
+                              connect(panel->btnPotvrzeniZrusit, &TZaoblenyPanel::klik, panel,
+                                      &QWidget::hide);
+                              connect(panel->btnPotvrzeniOdstranit, &TZaoblenyPanel::klik, this,
+                                      &TSluzbaOvladac::SpustVymazKurzu);
+                              TPanelOkna m;
+                              m.Panel = panel;
+                              m.Zpet = [panel] { panel->hide(); };
+                              m.Klavesy = [panel](QKeyEvent* e) {
+                                if (e->key() == Qt::Key_Escape) panel->hide();
+                                return true;
+                              };
+                              sluzby_.PridejPanel(m);
+                            });
 }
 
 void TSluzbaOvladac::VytvorPanelNoveVerze() {

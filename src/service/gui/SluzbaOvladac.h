@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/Stav.h"
+#include "platform/gui/NaPozadani.h"
 #include "platform/gui/SluzbyOkna.h"
 #include "service/Prikazy.h"
 
@@ -26,9 +27,10 @@ class TSluzbaOvladac : public QObject {
 
   TVyberKurzuStranka* tbiVyberKurzu = nullptr;
   TDownloadPanel* rctDownload = nullptr;
-  TCoNovehoPanel* rctCoNoveho = nullptr;
+  // Made when first used.
+  TNaPozadani<TCoNovehoPanel> rctCoNoveho;
   TNovaVerzePanel* layNovaVerze = nullptr;
-  TPotvrzeniMazaniPanel* rctPotvrzeniMazani = nullptr;
+  TNaPozadani<TPotvrzeniMazaniPanel> rctPotvrzeniMazani;
   QTimer* tmrDwnlPrilohy = nullptr;
 
   // A catalogue job is at work; a second one ends at once.
