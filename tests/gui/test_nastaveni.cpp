@@ -28,8 +28,9 @@ TEST_F(NastaveniOkno, VelikostPismaProVsechnyTextyNaraz) {
                          "lblPoradiOtazky",  "lblTestVysledek", "lblInfoApp"};
   o.NastaveniAplikace().tbiNastaveni->trbFontSize->setValue(11);
   EXPECT_EQ(o.Stav().Nastaveni.FontSize, 22);
-  // The about screen is made when first used, after the change: in the size of the moment.
+  // Screens made when first used, after the change, come in the size of the moment.
   o.NastaveniAplikace().rctAppInfo.get();
+  o.Test().tbiVyhodnoceni.get();
   for (const char* t : texty) EXPECT_EQ(Najdi(QString::fromLatin1(t))->font().pixelSize(), 22) << t;
   Klikni(o.NastaveniAplikace().tbiNastaveni->btnFontSizeDefault);
   EXPECT_EQ(o.NastaveniAplikace().tbiNastaveni->trbFontSize->value(), 10);

@@ -18,8 +18,7 @@ QString TNastaveniOvladac::KontaktniEmail() {
 
 TNastaveniOvladac::TNastaveniOvladac(TSluzbyOkna& sluzby, TStav& stav)
     : sluzby_(sluzby), stav_(stav) {
-  tbiNastaveni.Nastav([] { return new TNastaveniStranka; },
-                      [this](TNastaveniStranka* s) { PropojStranku(s); });
+  tbiNastaveni.Nastav(sluzby_, [this](TNastaveniStranka* s) { PropojStranku(s); });
 }
 
 void TNastaveniOvladac::PropojStranku(TNastaveniStranka* s) {
@@ -52,7 +51,6 @@ void TNastaveniOvladac::PropojStranku(TNastaveniStranka* s) {
   const TNastaveni& n = stav_.Nastaveni;
   if (n.VybranyKurz >= 0 && n.VybranyKurz < int(n.Kurz.size()))
     s->lblRozsahKurzu->setText(n.Kurz[size_t(n.VybranyKurz)].Nazev);
-  if (zastupce_) sluzby_.NahradStranku(zastupce_, s);
 }
 
 void TNastaveniOvladac::RegistrujPanely() {
@@ -84,15 +82,7 @@ void TNastaveniOvladac::PropojOAplikaci(TOAplikaciPanel* panel) {
 }
 
 TStrankaOkna TNastaveniOvladac::StrankaNastaveni() {
-  TStrankaOkna s;
-  if (TNastaveniStranka* hotova = tbiNastaveni.JeLi()) {
-    s.Stranka = hotova;
-  } else {
-    zastupce_ = new QWidget;
-    zastupce_->setObjectName(QStringLiteral("tbiNastaveniZastupce"));
-    s.Stranka = zastupce_;
-    s.Postav = [this] { tbiNastaveni.get(); };
-  }
+  TStrankaOkna s = tbiNastaveni.Zaznam();
   s.Zpet = [this] { btnNastaveniZpetClick(); };
   return s;
 }

@@ -5,6 +5,7 @@
 
 #include "app/Stav.h"
 #include "platform/gui/NaPozadani.h"
+#include "platform/gui/OdlozenaStranka.h"
 #include "platform/gui/SluzbyOkna.h"
 
 namespace kvizel {
@@ -19,7 +20,7 @@ class TNastaveniOvladac : public QObject {
   TNastaveniOvladac(TSluzbyOkna& sluzby, TStav& stav);
 
   // Both made when first used.
-  TNaPozadani<TNastaveniStranka> tbiNastaveni;
+  TOdlozenaStranka<TNastaveniStranka> tbiNastaveni;
   TNaPozadani<TOAplikaciPanel> rctAppInfo;
   TAppVersion AppVersion;
 
@@ -58,7 +59,6 @@ class TNastaveniOvladac : public QObject {
   void PropojOAplikaci(TOAplikaciPanel* p);
   void VyplnOAplikaci(TOAplikaciPanel* p);
 
-  QWidget* zastupce_ = nullptr;  // the page's place until it is made
   TSluzbyOkna& sluzby_;
   TStav& stav_;
 };

@@ -129,66 +129,74 @@ TStrankaOkna TPrehledOvladac::StrankaPrehledu() {
 }
 
 void TPrehledOvladac::RegistrujPanely() {
-  QWidget* okno = sluzby_.Okno();
-  rctSouhrnVyuky = new TSouhrnVyukyPanel(okno);
-  rctSouhrnVyuky->hide();
-  connect(rctSouhrnVyuky->btnSouhrnOK, &TZaoblenyPanel::klik, this, &TPrehledOvladac::ZavriSouhrn);
+  // The three are made when first used.
+  kurz_.tbiVyberSkupiny->installEventFilter(this);
+  rctSouhrnVyuky.Nastav([this] { return new TSouhrnVyukyPanel(sluzby_.Okno()); },
+                        [this](TSouhrnVyukyPanel* panel) { PropojSouhrn(panel); });
+  rctPrehledOtazek.Nastav([this] { return new TPrehledOtazekPanel(sluzby_.Okno()); },
+                          [this](TPrehledOtazekPanel* panel) { PropojPrehledOtazek(panel); });
+  rctHledani.Nastav([this] { return new THledaniPanel(sluzby_.Okno()); },
+                    [this](THledaniPanel* panel) { PropojHledani(panel); });
+}
+
+void TPrehledOvladac::PropojSouhrn(TSouhrnVyukyPanel* panel) {
+  panel->hide();
+  connect(panel->btnSouhrnOK, &TZaoblenyPanel::klik, this, &TPrehledOvladac::ZavriSouhrn);
   // The summary is a note over the group screen: it takes no back step of its own, so Escape
   // still leaves the screen as it always did, and the note goes with the screen.
   TPanelOkna souhrn;
-  souhrn.Panel = rctSouhrnVyuky;
-  kurz_.tbiVyberSkupiny->installEventFilter(this);
+  souhrn.Panel = panel;
   souhrn.Klavesy = [this](QKeyEvent* e) {
     const int k = e->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) ZavriSouhrn();
     return true;
   };
   sluzby_.PridejPanel(souhrn);
+}
 
-  rctPrehledOtazek = new TPrehledOtazekPanel(okno);
-  rctPrehledOtazek->hide();
-  connect(rctPrehledOtazek->btnPrehledOtazekZavrit, &QToolButton::clicked, rctPrehledOtazek,
-          &QWidget::hide);
-  connect(rctPrehledOtazek, &TPrehledOtazekPanel::skok, this, &TPrehledOvladac::SkocNaOtazku);
-  connect(rctPrehledOtazek, &TPrehledOtazekPanel::zmenaFiltru, this,
-          &TPrehledOvladac::ZobrazPrehledOtazek);
+void TPrehledOvladac::PropojPrehledOtazek(TPrehledOtazekPanel* panel) {
+  panel->hide();
+  connect(panel->btnPrehledOtazekZavrit, &QToolButton::clicked, panel, &QWidget::hide);
+  connect(panel, &TPrehledOtazekPanel::skok, this, &TPrehledOvladac::SkocNaOtazku);
+  connect(panel, &TPrehledOtazekPanel::zmenaFiltru, this, &TPrehledOvladac::ZobrazPrehledOtazek);
   TPanelOkna prehled;
-  prehled.Panel = rctPrehledOtazek;
-  prehled.Zpet = [this] { rctPrehledOtazek->hide(); };
-  prehled.Klavesy = [this](QKeyEvent* e) {
+  prehled.Panel = panel;
+  prehled.Zpet = [panel] { panel->hide(); };
+  prehled.Klavesy = [this, panel](QKeyEvent* e) {
     const int k = e->key();
     if (k == Qt::Key_G) {
-      rctPrehledOtazek->hide();
+      panel->hide();
       return true;
     }
-    const auto& t = rctPrehledOtazek->Tlacitka;
-    const int i = rctPrehledOtazek->Vybrane();
+    const auto& t = panel->Tlacitka;
+    const int i = panel->Vybrane();
     if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
       if (i >= 0 && i < int(t.size())) SkocNaOtazku(t[size_t(i)]->property("tag").toInt());
       return true;
     }
     // Arrows walk the grid, five to a row.
     if (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down) {
-      rctPrehledOtazek->Vyber(i + (k == Qt::Key_Left    ? -1
-                                   : k == Qt::Key_Right ? 1
-                                   : k == Qt::Key_Up    ? -5
-                                                        : 5));
+      panel->Vyber(i + (k == Qt::Key_Left    ? -1
+                        : k == Qt::Key_Right ? 1
+                        : k == Qt::Key_Up    ? -5
+                                             : 5));
       return true;
     }
     return k != Qt::Key_Tab && k != Qt::Key_Backtab;
   };
   sluzby_.PridejPanel(prehled);
+}
 
-  rctHledani = new THledaniPanel(okno);
-  rctHledani->hide();
-  connect(rctHledani->btnHledaniZavrit, &QToolButton::clicked, rctHledani, &QWidget::hide);
-  connect(rctHledani->edtHledani, &QLineEdit::textChanged, this, &TPrehledOvladac::Hledej);
-  connect(rctHledani, &THledaniPanel::otevrit, this, &TPrehledOvladac::OtevriVysledek);
+void TPrehledOvladac::PropojHledani(THledaniPanel* panel) {
+  panel->hide();
+  connect(panel->btnHledaniZavrit, &QToolButton::clicked, panel, &QWidget::hide);
+  connect(panel->edtHledani, &QLineEdit::textChanged, this, &TPrehledOvladac::Hledej);
+  connect(panel, &THledaniPanel::otevrit, this, &TPrehledOvladac::OtevriVysledek);
   TPanelOkna hledani;
-  hledani.Panel = rctHledani;
-  hledani.Zpet = [this] { rctHledani->hide(); };
-  hledani.Klavesy = [this](QKeyEvent* e) {
-    QListWidget* l = rctHledani->lstHledani;
+  hledani.Panel = panel;
+  hledani.Zpet = [panel] { panel->hide(); };
+  hledani.Klavesy = [this, panel](QKeyEvent* e) {
+    QListWidget* l = panel->lstHledani;
     const int k = e->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
       if (QListWidgetItem* i = l->currentItem()) OtevriVysledek(i->data(Qt::UserRole).toInt());
@@ -204,7 +212,7 @@ void TPrehledOvladac::RegistrujPanely() {
     }
     // Everything else is typing. The field gets it directly: the pages' own keys beneath (I for
     // the group's information, Enter to start learning) must not see the letters.
-    static_cast<QObject*>(rctHledani->edtHledani)->event(e);
+    static_cast<QObject*>(panel->edtHledani)->event(e);
     return true;
   };
   sluzby_.PridejPanel(hledani);
@@ -344,11 +352,11 @@ void TPrehledOvladac::ZobrazSouhrn() {
 }
 
 void TPrehledOvladac::ZavriSouhrn() {
-  rctSouhrnVyuky->hide();
+  if (TSouhrnVyukyPanel* p = rctSouhrnVyuky.JeLi()) p->hide();
 }
 
 bool TPrehledOvladac::eventFilter(QObject* o, QEvent* e) {
-  if (o == kurz_.tbiVyberSkupiny && e->type() == QEvent::Hide && rctSouhrnVyuky) ZavriSouhrn();
+  if (o == kurz_.tbiVyberSkupiny && e->type() == QEvent::Hide) ZavriSouhrn();
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Stav.h"
+#include "platform/gui/NaPozadani.h"
 #include "platform/gui/SluzbyOkna.h"
 #include "study/Historie.h"
 #include "study/Hledani.h"
@@ -37,9 +38,10 @@ class TPrehledOvladac : public QObject {
                   TTestOvladac& test);
 
   TPrehledStranka* tbiPrehled = nullptr;
-  TSouhrnVyukyPanel* rctSouhrnVyuky = nullptr;
-  TPrehledOtazekPanel* rctPrehledOtazek = nullptr;
-  THledaniPanel* rctHledani = nullptr;
+  // Made when first used.
+  TNaPozadani<TSouhrnVyukyPanel> rctSouhrnVyuky;
+  TNaPozadani<TPrehledOtazekPanel> rctPrehledOtazek;
+  TNaPozadani<THledaniPanel> rctHledani;
   QToolButton* btnPrehledTestu = nullptr;     // in the test page's header
   TZaoblenyPanel* btnOdevzdatTest = nullptr;  // in the test page's bottom bar
   QLabel* lblOznacenaOtazka = nullptr;        // the flag mark on the test page
@@ -82,6 +84,9 @@ class TPrehledOvladac : public QObject {
  private:
   friend class TIndexaceOtazekThread;
   friend class TCteniJedneOtazkyThread;
+  void PropojSouhrn(TSouhrnVyukyPanel* panel);
+  void PropojPrehledOtazek(TPrehledOtazekPanel* panel);
+  void PropojHledani(THledaniPanel* panel);
   bool KlavesaTestu(QKeyEvent* e);
   bool KlavesaSkupin(QKeyEvent* e);
   void ZapisTest();

@@ -22,9 +22,17 @@
 namespace kvizel {
 
 TTestOvladac::TTestOvladac(TSluzbyOkna& sluzby, TStav& stav) : sluzby_(sluzby), stav_(stav) {
-  tbiInformaceTest = new TInformaceTestStranka;
+  tbiInformaceTest.Nastav(sluzby_, [this](TInformaceTestStranka* s) {
+    connect(s->btnInfoTestZpet, &QToolButton::clicked, this, [this] { sluzby_.actMainTab(); });
+    connect(s->btnSpustitTest, &TZaoblenyPanel::klik, this, &TTestOvladac::btnSpustitTestClick);
+  });
   tbiTest = new TTestStranka;
-  tbiVyhodnoceni = new TVyhodnoceniStranka;
+  tbiVyhodnoceni.Nastav(sluzby_, [this](TVyhodnoceniStranka* s) {
+    connect(s->btnVyhodnoceniDokonceni, &QToolButton::clicked, this,
+            &TTestOvladac::btnVyhodnoceniDokonceniClick);
+    connect(s->btnProjitOtazky, &TZaoblenyPanel::klik, this, &TTestOvladac::btnProjitOtazkyClick);
+    connect(s->btnTiskTestu, &QToolButton::clicked, this, &TTestOvladac::btnTiskTestuClick);
+  });
   FotoOtazka = new TFotoOtazka;
   FotoOtazka->setObjectName(QStringLiteral("tbiFotoOtazka"));
   FotoOtazka->setUhloprickaOkna([this] {
@@ -50,17 +58,7 @@ TTestOvladac::TTestOvladac(TSluzbyOkna& sluzby, TStav& stav) : sluzby_(sluzby), 
   s.KlikOdpoved = [this](QWidget* box) { VyberOdpovedi(box); };
   s.KlikObrazek = [this] { ZobrazFotoOtazky(tbiTest, tbiTest->Pager->Index()); };
 
-  connect(tbiInformaceTest->btnInfoTestZpet, &QToolButton::clicked, this,
-          [this] { sluzby_.actMainTab(); });
-  connect(tbiInformaceTest->btnSpustitTest, &TZaoblenyPanel::klik, this,
-          &TTestOvladac::btnSpustitTestClick);
   connect(tbiTest->btnUkoncitTest, &QToolButton::clicked, this, &TTestOvladac::btnUkoncitTestClick);
-  connect(tbiVyhodnoceni->btnVyhodnoceniDokonceni, &QToolButton::clicked, this,
-          &TTestOvladac::btnVyhodnoceniDokonceniClick);
-  connect(tbiVyhodnoceni->btnProjitOtazky, &TZaoblenyPanel::klik, this,
-          &TTestOvladac::btnProjitOtazkyClick);
-  connect(tbiVyhodnoceni->btnTiskTestu, &QToolButton::clicked, this,
-          &TTestOvladac::btnTiskTestuClick);
   connect(FotoOtazka, &TFotoOtazka::zpet, this, &TTestOvladac::btnFotoOtazkaZpetClick);
 }
 
@@ -94,8 +92,7 @@ void TTestOvladac::RegistrujPanely() {
 }
 
 TStrankaOkna TTestOvladac::StrankaInformaci() {
-  TStrankaOkna s;
-  s.Stranka = tbiInformaceTest;
+  TStrankaOkna s = tbiInformaceTest.Zaznam();
   s.Zpet = [this] { sluzby_.actMainTab(); };
   s.Klavesy = [this](QKeyEvent* e) {
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
@@ -116,8 +113,7 @@ TStrankaOkna TTestOvladac::StrankaTestu() {
 }
 
 TStrankaOkna TTestOvladac::StrankaVyhodnoceni() {
-  TStrankaOkna s;
-  s.Stranka = tbiVyhodnoceni;
+  TStrankaOkna s = tbiVyhodnoceni.Zaznam();
   s.Zpet = [this] { btnVyhodnoceniDokonceniClick(); };
   s.Klavesy = [this](QKeyEvent* e) { return KlavesaVyhodnoceni(e); };
   return s;

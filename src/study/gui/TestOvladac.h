@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/Stav.h"
+#include "platform/gui/OdlozenaStranka.h"
 #include "platform/gui/SluzbyOkna.h"
 #include "study/VysledekTestu.h"
 
@@ -27,9 +28,10 @@ class TTestOvladac : public QObject {
  public:
   TTestOvladac(TSluzbyOkna& sluzby, TStav& stav);
 
-  TInformaceTestStranka* tbiInformaceTest = nullptr;
+  // Made when first used.
+  TOdlozenaStranka<TInformaceTestStranka> tbiInformaceTest;
   TTestStranka* tbiTest = nullptr;
-  TVyhodnoceniStranka* tbiVyhodnoceni = nullptr;
+  TOdlozenaStranka<TVyhodnoceniStranka> tbiVyhodnoceni;
   TFotoOtazka* FotoOtazka = nullptr;  // the page tbiFotoOtazka
   TMsgBoxPanel* rctMsgBox = nullptr;
   QTimer* tmrTest = nullptr;
