@@ -4,7 +4,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <sstream>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "platform/CeleCislo.h"
 
@@ -13,24 +19,29 @@ namespace kvizel {
 namespace {
 
 // Depth of the deepest element (the root is 1), counted without recursion; stops early once
-// `mez` is passed.
+// `mez` is passed. Only a node deeper than any before can raise the count, so the type is
+// looked at only then: a large file costs a step down or aside per node.
 int HloubkaDokumentu(const pugi::xml_node& doc, int mez) {
   int hloubka = 0, nejvic = 0;
   pugi::xml_node n = doc.first_child();
   while (n) {
-    if (n.type() == pugi::node_element) nejvic = std::max(nejvic, hloubka + 1);
-    if (nejvic > mez) return nejvic;
-    if (n.first_child()) {
-      n = n.first_child();
+    if (hloubka + 1 > nejvic && n.type() == pugi::node_element) {
+      nejvic = hloubka + 1;
+      if (nejvic > mez) return nejvic;
+    }
+    if (const pugi::xml_node dite = n.first_child()) {
+      n = dite;
       ++hloubka;
       continue;
     }
-    while (n && !n.next_sibling()) {
+    pugi::xml_node dalsi = n.next_sibling();
+    while (!dalsi) {
       n = n.parent();
       --hloubka;
-      if (n == doc) return nejvic;
+      if (!n || n == doc) return nejvic;
+      dalsi = n.next_sibling();
     }
-    if (n) n = n.next_sibling();
+    n = dalsi;
   }
   return nejvic;
 }
@@ -104,10 +115,10 @@ bool UlozXml(const pugi::xml_document& doc, const QString& cesta, QString* chyba
   return true;
 }
 
-bool NactiXmlText(pugi::xml_document& doc, const QByteArray& obsah, QString* chyba) {
-  const pugi::xml_parse_result r =
-      doc.load_buffer(obsah.constData(), static_cast<size_t>(obsah.size()),
-                      pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
+namespace {
+
+// What every parse shares: the root must be there, the nesting within the limit.
+bool ZkontrolujStrom(pugi::xml_document& doc, const pugi::xml_parse_result& r, QString* chyba) {
   if (!r) {
     if (chyba)
       *chyba = Text("chybný formát XML (pozice %1: %2)")
@@ -128,9 +139,11 @@ bool NactiXmlText(pugi::xml_document& doc, const QByteArray& obsah, QString* chy
   return true;
 }
 
-TVysledekCteni CtiSoubor(const QString& cesta, qint64 nejvetsi, QByteArray& obsah, QString* chyba) {
-  obsah.clear();
-  const QFileInfo info(cesta);
+constexpr unsigned int VolbyCteni = pugi::parse_default | pugi::parse_declaration;
+
+// The checks before a read: only an existing regular file within the cap is opened.
+TVysledekCteni OtevriSoubor(QFile& soubor, qint64 nejvetsi, qint64* velikost, QString* chyba) {
+  const QFileInfo info(soubor.fileName());
   if (!info.exists()) {
     if (chyba) *chyba = Text("soubor neexistuje");
     return TVysledekCteni::Chybi;
@@ -148,15 +161,52 @@ TVysledekCteni CtiSoubor(const QString& cesta, qint64 nejvetsi, QByteArray& obsa
     if (chyba) *chyba = Text("soubor je větší než %1 MB").arg(MiB(nejvetsi));
     return TVysledekCteni::Poskozeny;
   }
-  QFile soubor(cesta);
   if (!soubor.open(QIODevice::ReadOnly)) {
     if (chyba) *chyba = Text("soubor nelze otevřít (%1)").arg(soubor.errorString());
     return TVysledekCteni::NelzeCist;
   }
+  *velikost = info.size();
+  return TVysledekCteni::Nacteno;
+}
+
+// Memory that the parser takes over and frees with the document.
+struct TPugiPamet {
+  void operator()(char* p) const { pugi::get_memory_deallocation_function()(p); }
+};
+using TPugiBuffer = std::unique_ptr<char, TPugiPamet>;
+
+TPugiBuffer AlokujPugi(size_t bajtu) {
+  TPugiBuffer p(static_cast<char*>(pugi::get_memory_allocation_function()(bajtu)));
+#ifdef __linux__
+  // A large file in large pages: far fewer faults while it is read and parsed.
+  constexpr uintptr_t VelkaStranka = 2 << 20;
+  const uintptr_t od =
+      (reinterpret_cast<uintptr_t>(p.get()) + VelkaStranka - 1) & ~(VelkaStranka - 1);
+  const uintptr_t do_ = (reinterpret_cast<uintptr_t>(p.get()) + bajtu) & ~(VelkaStranka - 1);
+  if (p && do_ > od) madvise(reinterpret_cast<void*>(od), do_ - od, MADV_HUGEPAGE);
+#endif
+  return p;
+}
+
+}  // namespace
+
+bool NactiXmlText(pugi::xml_document& doc, const QByteArray& obsah, QString* chyba) {
+  const pugi::xml_parse_result r = doc.load_buffer(
+      obsah.constData(), static_cast<size_t>(obsah.size()), VolbyCteni, pugi::encoding_utf8);
+  return ZkontrolujStrom(doc, r, chyba);
+}
+
+TVysledekCteni CtiSoubor(const QString& cesta, qint64 nejvetsi, QByteArray& obsah, QString* chyba) {
+  obsah.clear();
+  QFile soubor(cesta);
+  qint64 velikost = 0;
+  if (const TVysledekCteni v = OtevriSoubor(soubor, nejvetsi, &velikost, chyba);
+      v != TVysledekCteni::Nacteno)
+    return v;
   // The size may change between the look and the read: read on until the end or one byte past
   // the cap. Pieces, not one read of the cap: that would allocate the whole cap every time.
-  const qint64 kus = std::clamp<qint64>(info.size() + 1, 4096, 1 << 20);
-  obsah.reserve(qsizetype(info.size() + 1));
+  const qint64 kus = std::clamp<qint64>(velikost + 1, 4096, 1 << 20);
+  obsah.reserve(qsizetype(velikost + 1));
   while (obsah.size() <= nejvetsi) {
     const QByteArray dalsi = soubor.read(std::min<qint64>(kus, nejvetsi + 1 - obsah.size()));
     if (dalsi.isEmpty()) break;
@@ -178,10 +228,48 @@ TVysledekCteni CtiSoubor(const QString& cesta, qint64 nejvetsi, QByteArray& obsa
 TVysledekCteni CtiXml(pugi::xml_document& doc, const QString& cesta, qint64 nejvetsi,
                       QString* chyba) {
   doc.reset();
-  QByteArray obsah;
-  const TVysledekCteni v = CtiSoubor(cesta, nejvetsi, obsah, chyba);
-  if (v != TVysledekCteni::Nacteno) return v;
-  return NactiXmlText(doc, obsah, chyba) ? TVysledekCteni::Nacteno : TVysledekCteni::Poskozeny;
+  QFile soubor(cesta);
+  qint64 velikost = 0;
+  if (const TVysledekCteni v = OtevriSoubor(soubor, nejvetsi, &velikost, chyba);
+      v != TVysledekCteni::Nacteno)
+    return v;
+  // Read straight into memory the parser takes over and parses in place: no second copy of a
+  // large file. The size may change between the look and the read: read on until the end or
+  // one byte past the cap, the buffer growing as needed.
+  size_t mista = size_t(std::min(velikost, nejvetsi) + 1);
+  TPugiBuffer buffer = AlokujPugi(mista);
+  size_t precteno = 0;
+  for (;;) {
+    if (!buffer) {
+      if (chyba) *chyba = Text("na soubor nestačí paměť");
+      return TVysledekCteni::NelzeCist;
+    }
+    const qint64 n = soubor.read(buffer.get() + precteno, qint64(mista - precteno));
+    if (n <= 0) break;
+    precteno += size_t(n);
+    if (precteno > size_t(nejvetsi)) break;
+    if (precteno == mista) {
+      const size_t vetsi = size_t(std::min<qint64>(qint64(mista) * 2, nejvetsi + 1));
+      TPugiBuffer novy = AlokujPugi(vetsi);
+      if (novy) std::memcpy(novy.get(), buffer.get(), precteno);
+      buffer = std::move(novy);
+      mista = vetsi;
+    }
+  }
+  if (precteno > size_t(nejvetsi)) {
+    if (chyba) *chyba = Text("soubor je větší než %1 MB").arg(MiB(nejvetsi));
+    return TVysledekCteni::Poskozeny;
+  }
+  if (soubor.error() != QFileDevice::NoError) {
+    if (chyba) *chyba = Text("soubor nelze přečíst (%1)").arg(soubor.errorString());
+    return TVysledekCteni::NelzeCist;
+  }
+  // Ended by a zero, as the parser ends a copy of text in memory: same result, same positions
+  // in messages. The document owns the buffer from here on, parsed or not.
+  buffer.get()[precteno] = '\0';
+  const pugi::xml_parse_result r =
+      doc.load_buffer_inplace_own(buffer.release(), precteno + 1, VolbyCteni, pugi::encoding_utf8);
+  return ZkontrolujStrom(doc, r, chyba) ? TVysledekCteni::Nacteno : TVysledekCteni::Poskozeny;
 }
 
 bool NactiXml(pugi::xml_document& doc, const QString& cesta, qint64 nejvetsi, QString* chyba) {
