@@ -2,15 +2,20 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "course/ChybneOdpovedi.h"
+#include "course/NovaOtazka.h"
 #include "platform/CeleCislo.h"
 #include "platform/SpravaSouboru.h"
 #include "platform/XmlSoubor.h"
@@ -64,13 +69,35 @@ pugi::xml_node Najdi(const TIndexPrvku& index, int id) {
   return it == index.end() ? pugi::xml_node() : it->second;
 }
 
+// The first attribute of each of the given names, "" for an absent one; one pass over the
+// element's attributes instead of a search for each name.
+template <size_t N>
+std::array<const char*, N> Atributy(pugi::xml_node uzel, const std::array<const char*, N>& jmena) {
+  std::array<const char*, N> hodnoty{};
+  size_t zbyva = N;
+  for (pugi::xml_attribute a = uzel.first_attribute(); a && zbyva > 0; a = a.next_attribute()) {
+    const char* jmeno = a.name();
+    for (size_t i = 0; i < N; ++i) {
+      if (!hodnoty[i] && std::strcmp(jmeno, jmena[i]) == 0) {
+        hodnoty[i] = a.value();
+        --zbyva;
+        break;
+      }
+    }
+  }
+  for (const char*& h : hodnoty)
+    if (!h) h = "";
+  return hodnoty;
+}
+
 // Reads one question; on a malformed attribute returns its name.
 const char* NactiOtazku(pugi::xml_node q, TOtazkaVSouboru& o) {
-  o.Cislo = TextAtributu(q, "cislo");
-  o.Popis = TextAtributu(q, "popis");
+  const auto [cislo, popis, spravne, obrazek] =
+      Atributy(q, std::array{"cislo", "popis", "spravne", "obrazek"});
+  o.Cislo = QString::fromUtf8(cislo);
+  o.Popis = QString::fromUtf8(popis);
   // The correct answer is always the first one; spravne only has to be a number.
-  if (!CisloAtributu(q, "spravne")) return "spravne";
-  const char* obrazek = q.attribute("obrazek").value();
+  if (!CeleCislo(spravne)) return "spravne";
   if (*obrazek == '\0') {
     o.CisloObrazku = -1;
   } else if (const std::optional<int> c = CeleCislo(obrazek)) {
@@ -80,7 +107,7 @@ const char* NactiOtazku(pugi::xml_node q, TOtazkaVSouboru& o) {
   }
   pugi::xml_node a = PrvniPrvek(q);
   for (QString& odpoved : o.Odpovedi) {
-    odpoved = a ? TextAtributu(a, "popis") : QString();
+    odpoved = a ? QString::fromUtf8(a.attribute("popis").value()) : QString();
     if (a) a = DalsiPrvek(a);
   }
   return nullptr;
@@ -181,12 +208,25 @@ pugi::xml_node OtevriSkupiny(pugi::xml_document& doc, const QString& cesta, QStr
 
 }  // namespace
 
-TOtazkySkupiny NactiOtazkySkupiny(const QString& adresarKurzu, int skupina, bool jenChybne,
-                                  const QString& soubor) {
-  TOtazkySkupiny v;
-  const QString cesta = adresarKurzu + soubor + QStringLiteral(".xml");
-  pugi::xml_document doc;
-  const pugi::xml_node skupiny = OtevriSkupiny(doc, cesta, &v.Chyba);
+namespace {
+
+// The group's question elements, in file order and, with `jenChybne`, only those recorded in
+// the wrong-answer file; each with its place among all the group's questions for messages.
+struct TNalezeneOtazky {
+  bool Uspech = false;
+  QString Chyba;
+  QString Upozorneni;
+  QString Cesta;
+  std::shared_ptr<pugi::xml_document> Dokument = std::make_shared<pugi::xml_document>();
+  std::vector<pugi::xml_node> Uzly;
+  std::vector<int> Poradi;
+};
+
+TNalezeneOtazky NajdiOtazky(const QString& adresarKurzu, int skupina, bool jenChybne,
+                            const QString& soubor) {
+  TNalezeneOtazky v;
+  v.Cesta = adresarKurzu + soubor + QStringLiteral(".xml");
+  const pugi::xml_node skupiny = OtevriSkupiny(*v.Dokument, v.Cesta, &v.Chyba);
   if (!skupiny) return v;
   const std::string id = std::to_string(skupina);
 
@@ -217,25 +257,134 @@ TOtazkySkupiny NactiOtazkySkupiny(const QString& adresarKurzu, int skupina, bool
 
   const pugi::xml_node s = PrvekPodleId(skupiny, "skupina", id);
   if (!jenChybne) {
-    // One allocation for a group of any size, instead of moving every record at each growth.
+    // One allocation for a group of any size, instead of moving every node at each growth.
     size_t pocet = 0;
     for (pugi::xml_node q = PrvniPrvek(s); q; q = DalsiPrvek(q)) ++pocet;
-    v.Otazky.reserve(pocet);
+    v.Uzly.reserve(pocet);
+    v.Poradi.reserve(pocet);
   }
   int poradi = 0;
   for (pugi::xml_node q = PrvniPrvek(s); q; q = DalsiPrvek(q)) {
     ++poradi;
     if (jenChybne && !chybne.contains(q.attribute("cislo").value())) continue;
+    v.Uzly.push_back(q);
+    v.Poradi.push_back(poradi);
+  }
+  v.Uspech = true;
+  return v;
+}
+
+// Reads the i-th found question; on a malformed attribute returns the message naming it.
+QString NactiNalezenou(const TNalezeneOtazky& n, size_t i, int skupina, TOtazkaVSouboru& o) {
+  const char* spatne = NactiOtazku(n.Uzly[i], o);
+  if (!spatne) return {};
+  const QString kdo = o.Cislo.isEmpty()
+                          ? Text("%1. otázka skupiny %2").arg(n.Poradi[i]).arg(skupina)
+                          : Text("otázka %1 skupiny %2").arg(o.Cislo).arg(skupina);
+  return ChybaSouboru(n.Cesta, NeplatnyAtribut(kdo, spatne));
+}
+
+}  // namespace
+
+TOtazkySkupiny NactiOtazkySkupiny(const QString& adresarKurzu, int skupina, bool jenChybne,
+                                  const QString& soubor) {
+  TNalezeneOtazky n = NajdiOtazky(adresarKurzu, skupina, jenChybne, soubor);
+  TOtazkySkupiny v;
+  v.Chyba = std::move(n.Chyba);
+  v.Upozorneni = std::move(n.Upozorneni);
+  if (!n.Uspech) return v;
+  v.Otazky.reserve(n.Uzly.size());
+  for (size_t i = 0; i < n.Uzly.size(); ++i) {
     TOtazkaVSouboru o;
-    if (const char* spatne = NactiOtazku(q, o)) {
-      const QString kdo = o.Cislo.isEmpty()
-                              ? Text("%1. otázka skupiny %2").arg(poradi).arg(skupina)
-                              : Text("otázka %1 skupiny %2").arg(o.Cislo).arg(skupina);
-      v.Chyba = ChybaSouboru(cesta, NeplatnyAtribut(kdo, spatne));
-      return v;
-    }
+    v.Chyba = NactiNalezenou(n, i, skupina, o);
+    if (!v.Chyba.isEmpty()) return v;
     v.Otazky.push_back(std::move(o));
   }
+  v.Uspech = true;
+  return v;
+}
+
+TZaznamySkupiny NactiZaznamySkupiny(const QString& adresarKurzu, int skupina, bool jenChybne,
+                                    const TVolbyZaznamu& volby, const QString& soubor) {
+  TZaznamySkupiny v;
+  auto n = std::make_shared<TNalezeneOtazky>(NajdiOtazky(adresarKurzu, skupina, jenChybne, soubor));
+  if (volby.Soubor) volby.Soubor();
+  v.Chyba = std::move(n->Chyba);
+  v.Upozorneni = std::move(n->Upozorneni);
+  v.Zbytek = n;
+  if (!n->Uspech) return v;
+  const size_t pocet = n->Uzly.size();
+
+  // Two parts at once, each with its own draw of the answers' places; every part stops at its
+  // first malformed question, and the first one in file order is the one reported.
+  v.Otazky.resize(pocet);
+  struct TCast {
+    size_t Od = 0, Do = 0;
+    size_t Spatna = SIZE_MAX;
+    QString Chyba;
+    QStringList Vadne;
+  };
+  std::array<TCast, 2> casti;
+  const size_t pulka = pocet < 2 * MinimumCasti ? pocet : pocet / 2;
+  casti[0].Do = casti[1].Od = pulka;
+  casti[1].Do = pocet;
+  std::atomic<size_t> hotovo = 0;
+  const size_t krok = std::max<size_t>(MinimumCasti, pocet / 20);
+  const auto Cast = [&](TCast& c, std::mt19937 nahoda, bool hlasi) {
+    TOtazkaVSouboru o;
+    size_t ohlaseno = 0;
+    for (size_t i = c.Od; i < c.Do; ++i) {
+      c.Chyba = NactiNalezenou(*n, i, skupina, o);
+      if (!c.Chyba.isEmpty()) {
+        c.Spatna = i;
+        return;
+      }
+      int obrazek = o.CisloObrazku;
+      if (obrazek == 1 && volby.VadnyObrazek) {
+        const QString jmeno = volby.VadnyObrazek(o.Cislo);
+        if (!jmeno.isEmpty()) {
+          c.Vadne << jmeno;
+          obrazek = 0;
+        }
+      }
+      v.Otazky[i] = VytvorOtazku(skupina, o.Cislo, o.Popis, obrazek, o.Odpovedi, jenChybne, nahoda);
+      if ((i + 1 - c.Od) % krok == 0) {
+        const size_t celkem = hotovo.fetch_add(krok) + krok;
+        if (hlasi && volby.Postup && celkem > ohlaseno) volby.Postup(ohlaseno = celkem);
+      }
+    }
+  };
+  std::random_device zdroj;
+  std::exception_ptr chybaVlakna;
+  std::thread druha;
+  if (casti[1].Od < casti[1].Do) {
+    druha = std::thread([&, semeno = zdroj()] {
+      try {
+        Cast(casti[1], std::mt19937(semeno), false);
+      } catch (...) {
+        chybaVlakna = std::current_exception();
+      }
+    });
+  }
+  try {
+    Cast(casti[0], std::mt19937(zdroj()), true);
+  } catch (...) {
+    if (druha.joinable()) druha.join();
+    throw;
+  }
+  if (druha.joinable()) druha.join();
+  if (chybaVlakna) std::rethrow_exception(chybaVlakna);
+
+  for (TCast& c : casti) {
+    if (c.Spatna != SIZE_MAX) {
+      v.Chyba = std::move(c.Chyba);
+      v.Otazky = {};
+      v.VadneObrazky.clear();
+      return v;
+    }
+    v.VadneObrazky << c.Vadne;
+  }
+  if (volby.Postup) volby.Postup(pocet);
   v.Uspech = true;
   return v;
 }

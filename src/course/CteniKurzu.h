@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "course/Model.h"
@@ -59,6 +62,37 @@ struct TOtazkySkupiny {
 // wrong-answer file with `jenChybne` is a failure.
 TOtazkySkupiny NactiOtazkySkupiny(const QString& adresarKurzu, int skupina, bool jenChybne,
                                   const QString& soubor = QStringLiteral("otazky"));
+
+// A large group is read in two parts at once; a smaller one in a single part.
+inline constexpr size_t MinimumCasti = 2000;
+
+struct TVolbyZaznamu {
+  // Called once the file is read (or could not be), before the questions are: on the calling
+  // thread, before any other call below.
+  std::function<void()> Soubor;
+  // For a question with a picture: the file name of a picture that exists but cannot be shown,
+  // empty otherwise. Called from two threads at once.
+  std::function<QString(const QString& cislo)> VadnyObrazek;
+  // How many questions are read so far; on the calling thread, some twenty times for a large
+  // group and once at the end.
+  std::function<void(size_t hotovo)> Postup;
+};
+
+struct TZaznamySkupiny {
+  bool Uspech = false;
+  QString Chyba;
+  QString Upozorneni;            // for a toast: the wrong-answer file was damaged and moved aside
+  std::vector<TOtazka> Otazky;   // the learning records in file order; none on failure
+  QStringList VadneObrazky;      // file names, in question order; such questions show none
+  std::shared_ptr<void> Zbytek;  // the parsed file: large, to be freed where no one waits
+};
+
+// The questions NactiOtazkySkupiny reads, made into learning records (answers placed at
+// random, marked as wrong answers with `jenChybne`). A malformed question fails the whole
+// group with the message NactiOtazkySkupiny gives for it.
+TZaznamySkupiny NactiZaznamySkupiny(const QString& adresarKurzu, int skupina, bool jenChybne,
+                                    const TVolbyZaznamu& volby,
+                                    const QString& soubor = QStringLiteral("otazky"));
 
 struct TOtazkyTestu {
   bool Uspech = false;
