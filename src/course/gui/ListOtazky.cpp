@@ -252,8 +252,15 @@ int PoziceOdpovediKlavesy(const QKeyEvent* e) {
 }
 
 void PridejListy(TPager* pager, TNacteneOtazky& nactene, std::vector<TOtazka>& davka) {
-  for (TOtazka& q : davka) nactene.push_back(std::move(q));
-  pager->Pridej(int(davka.size()));
+  const int pocet = int(davka.size());
+  // The first batch is taken over whole: no record is moved.
+  if (nactene.empty())
+    nactene.swap(davka);
+  else
+    nactene.insert(nactene.end(), std::make_move_iterator(davka.begin()),
+                   std::make_move_iterator(davka.end()));
+  davka.clear();
+  pager->Pridej(pocet);
 }
 
 }  // namespace kvizel

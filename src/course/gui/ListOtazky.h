@@ -96,8 +96,8 @@ QString CestaObrazkuOtazky(const TStav& stav, const TOtazka& q);
 // The answer slot 0..2 that a key picks (1/A, 2/B, 3/C without modifiers); -1 for other keys.
 int PoziceOdpovediKlavesy(const QKeyEvent* e);
 
-// Appends a batch of questions to the loaded ones and a page for each to the pager; the
-// learning reader and the test generator fill their pagers with it.
+// Appends a batch of questions to the loaded ones (the batch is left empty) and a page for each
+// to the pager; the learning reader and the test generator fill their pagers with it.
 void PridejListy(TPager* pager, TNacteneOtazky& nactene, std::vector<TOtazka>& davka);
 
 }  // namespace kvizel

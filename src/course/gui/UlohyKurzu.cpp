@@ -3,11 +3,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSet>
+#include <atomic>
 #include <cerrno>
 #include <memory>
-#include <random>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_set>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -63,21 +67,95 @@ enum class TObrazekKurzu { Chybi, Citelny, Necitelny, Odkaz };
 // A course's picture is a plain file in the course's folder: one open that does not follow
 // links and one read tell whether it is there and readable, for thousands of pictures in a
 // fraction of the time of the path checks and the readers. A link is left to those checks.
-TObrazekKurzu ZkontrolujObrazek(const QString& cesta) {
-  const QByteArray jmeno = QFile::encodeName(cesta);
-  const int fd = ::open(jmeno.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ELOOP) return TObrazekKurzu::Odkaz;
-    if (errno == ENOENT || errno == ENOTDIR) return TObrazekKurzu::Chybi;
-    return TObrazekKurzu::Necitelny;
+// The folder is opened once: each picture is then looked up by its own name only.
+class TObrazkyKurzu {
+ public:
+  explicit TObrazkyKurzu(const QString& adresar)
+      : adresar_(adresar),
+        fd_(::open(QFile::encodeName(adresar).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~TObrazkyKurzu() {
+    Dost();
+    if (fd_ >= 0) ::close(fd_);
   }
-  char z[12];
-  const ssize_t n = ::read(fd, z, sizeof z);
-  ::close(fd);
-  if (n > 0 && ZnamyPodpisObrazku(QByteArray::fromRawData(z, qsizetype(n))))
-    return TObrazekKurzu::Citelny;
-  return QImageReader(cesta).canRead() ? TObrazekKurzu::Citelny : TObrazekKurzu::Necitelny;
-}
+  TObrazkyKurzu(const TObrazkyKurzu&) = delete;
+  TObrazkyKurzu& operator=(const TObrazkyKurzu&) = delete;
+
+  // While the course file is parsed the other core is idle: the pictures found in the folder
+  // are looked at meanwhile, until Dost(). Those found readable need no second look.
+  void Predem() {
+    if (fd_ < 0) return;
+    predem_ = std::thread([this] {
+      const int kopie = ::dup(fd_);
+      DIR* d = kopie >= 0 ? ::fdopendir(kopie) : nullptr;
+      if (!d) {
+        if (kopie >= 0) ::close(kopie);
+        return;
+      }
+      try {
+        while (!dost_.load(std::memory_order_relaxed)) {
+          const dirent* e = ::readdir(d);
+          if (!e) break;
+          // Only plain files by their entry; anything else takes the full check later.
+          const std::string_view jmeno(e->d_name);
+          if (e->d_type != DT_REG || !jmeno.ends_with(".jpg")) continue;
+          if (Zkontroluj(QString(), e->d_name, false) == TObrazekKurzu::Citelny)
+            citelne_.emplace(jmeno);
+        }
+      } catch (...) {
+        // Only a shortcut: what is not found here is checked later.
+      }
+      ::closedir(d);
+    });
+  }
+  // Ends the look ahead; what it found is used from here on.
+  void Dost() {
+    dost_ = true;
+    if (predem_.joinable()) predem_.join();
+  }
+
+  // The file name of a question's picture that exists but cannot be shown; empty otherwise.
+  // Safe on several threads at once once Dost() is called.
+  QString Vadny(const QString& cislo) const {
+    QString cesta = CestaObrazkuBezKontroly(adresar_, cislo);
+    if (cesta.isEmpty()) return {};
+    const QByteArray jmeno = QFile::encodeName(cislo + QStringLiteral(".jpg"));
+    if (citelne_.contains(jmeno.toStdString())) return {};
+    const TObrazekKurzu o = Zkontroluj(cesta, jmeno.constData(), true);
+    if (o == TObrazekKurzu::Chybi || o == TObrazekKurzu::Citelny) return {};
+    if (o == TObrazekKurzu::Odkaz) {
+      // A link out of the course counts as no picture, as everywhere.
+      cesta = CestaObrazku(adresar_, cislo);
+      if (cesta.isEmpty() || !QFileInfo::exists(cesta) || QImageReader(cesta).canRead()) return {};
+    }
+    return QFileInfo(cesta).fileName();
+  }
+
+ private:
+  // `cteckou`: a file of no known signature is asked of the image readers (by its full path).
+  TObrazekKurzu Zkontroluj(const QString& cesta, const char* jmeno, bool cteckou) const {
+    const int fd = fd_ >= 0 ? ::openat(fd_, jmeno, Priznaky)
+                            : ::open(QFile::encodeName(cesta).constData(), Priznaky);
+    if (fd < 0) {
+      if (errno == ELOOP) return TObrazekKurzu::Odkaz;
+      if (errno == ENOENT || errno == ENOTDIR) return TObrazekKurzu::Chybi;
+      return TObrazekKurzu::Necitelny;
+    }
+    char z[12];
+    const ssize_t n = ::read(fd, z, sizeof z);
+    ::close(fd);
+    if (n > 0 && ZnamyPodpisObrazku(QByteArray::fromRawData(z, qsizetype(n))))
+      return TObrazekKurzu::Citelny;
+    if (!cteckou) return TObrazekKurzu::Necitelny;
+    return QImageReader(cesta).canRead() ? TObrazekKurzu::Citelny : TObrazekKurzu::Necitelny;
+  }
+
+  static constexpr int Priznaky = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  QString adresar_;
+  int fd_;
+  std::thread predem_;
+  std::atomic<bool> dost_ = false;
+  std::unordered_set<std::string> citelne_;
+};
 
 }  // namespace
 
@@ -154,7 +232,6 @@ TCteniOtazekThread::TCteniOtazekThread(TSluzbyOkna& sluzby, TStav& stav, TKurzOv
     : sluzby_(sluzby), stav_(stav), kurz_(kurz), fAdresarAplikace(stav.AdresarAplikace) {}
 
 void TCteniOtazekThread::Execute() {
-  std::mt19937 nahoda(std::random_device{}());
   int pocetVeSkupine = 0;
   QString nazevSkupiny;
   Synchronize([&] {
@@ -166,30 +243,37 @@ void TCteniOtazekThread::Execute() {
     sluzby_.UkazPostup(QString::fromUtf8("Načítám otázky, čekejte..."), pocetVeSkupine);
   });
 
+  TVyukaStranka* s = kurz_.tbiOtazky;
   const QString adresar = fAdresarAplikace + fAdresar;
-  TOtazkySkupiny r = NactiOtazkySkupiny(adresar, fVybranaSkupina, fNacistChybneOtazky);
+  TVolbyZaznamu volby;
   // A picture that exists but cannot be decoded is no reason to lose the group: its page shows
   // without it, as with a missing one, and the toast names the file.
-  QStringList vadne;
-  QSet<QString> bezObrazku;
-  if (r.Uspech) {
-    for (const TOtazkaVSouboru& q : r.Otazky) {
-      if (q.CisloObrazku != 1) continue;
-      QString cesta = CestaObrazkuBezKontroly(adresar, q.Cislo);
-      if (cesta.isEmpty()) continue;
-      const TObrazekKurzu o = ZkontrolujObrazek(cesta);
-      if (o == TObrazekKurzu::Chybi || o == TObrazekKurzu::Citelny) continue;
-      if (o == TObrazekKurzu::Odkaz) {
-        // A link out of the course counts as no picture, as everywhere.
-        cesta = CestaObrazku(adresar, q.Cislo);
-        if (cesta.isEmpty() || !QFileInfo::exists(cesta) || QImageReader(cesta).canRead()) continue;
-      }
-      vadne << QFileInfo(cesta).fileName();
-      bezObrazku.insert(q.Cislo);
-    }
+  TObrazkyKurzu obrazky(adresar);
+  obrazky.Predem();
+  volby.Soubor = [&obrazky] { obrazky.Dost(); };
+  volby.VadnyObrazek = [&obrazky](const QString& cislo) { return obrazky.Vadny(cislo); };
+  // The counter moves while a big group is read; the pages are handed over in one step.
+  volby.Postup = [&](size_t hotovo) {
+    Synchronize([&] { sluzby_.PosunPostup(int(hotovo), pocetVeSkupine); });
+  };
+  TZaznamySkupiny r = NactiZaznamySkupiny(adresar, fVybranaSkupina, fNacistChybneOtazky, volby);
+  // What the reading leaves behind is freed by a job that does not hold the window.
+  const auto Uvolni = [&] { sluzby_.SpustUlohu(new TUvolneniThread(std::move(r.Zbytek)), false); };
+
+  if (!r.Uspech) {
+    Synchronize([&] {
+      s->Pager->Vymaz();
+      stav_.NacteneOtazky.clear();
+      sluzby_.SkryjPostup();
+      sluzby_.ZobrazVarovani(QString::fromUtf8("Otázky nelze načíst"), r.Chyba);
+      Uvolni();
+    });
+    return;
   }
+
   QStringList upozorneni;
   if (!r.Upozorneni.isEmpty()) upozorneni << r.Upozorneni;
+  const QStringList& vadne = r.VadneObrazky;
   if (vadne.size() == 1)
     upozorneni << QString::fromUtf8("Obrázek „%1“ nelze načíst, otázka se zobrazí bez něj.")
                       .arg(vadne.front());
@@ -198,40 +282,10 @@ void TCteniOtazekThread::Execute() {
                       .arg(vadne.size() > 5
                                ? vadne.mid(0, 5).join(QStringLiteral(", ")) + QStringLiteral(", …")
                                : vadne.join(QStringLiteral(", ")));
-  if (!upozorneni.isEmpty())
-    Synchronize([&] { sluzby_.ZobrazToast(upozorneni.join(QLatin1Char('\n')), true); });
-
-  TVyukaStranka* s = kurz_.tbiOtazky;
-  int hotovo = 0;
-  // A big group in some forty steps: each hand-over to the window costs a thread switch.
-  const size_t krok = std::max(Davka, r.Otazky.size() / 40);
-  for (size_t zacatek = 0; r.Uspech && zacatek < r.Otazky.size(); zacatek += krok) {
-    std::vector<TOtazka> davka;
-    davka.reserve(std::min(r.Otazky.size() - zacatek, krok));
-    for (size_t i = zacatek; i < std::min(r.Otazky.size(), zacatek + krok); ++i) {
-      const TOtazkaVSouboru& q = r.Otazky[i];
-      const int obrazek = bezObrazku.contains(q.Cislo) ? 0 : q.CisloObrazku;
-      davka.push_back(VytvorOtazku(fVybranaSkupina, q.Cislo, q.Popis, obrazek, q.Odpovedi,
-                                   fNacistChybneOtazky, nahoda));
-    }
-    hotovo += int(davka.size());
-    Synchronize([&] {
-      PridejListy(s->Pager, stav_.NacteneOtazky, davka);
-      sluzby_.PosunPostup(hotovo, pocetVeSkupine);
-    });
-  }
-
-  if (!r.Uspech) {
-    Synchronize([&] {
-      s->Pager->Vymaz();
-      stav_.NacteneOtazky.clear();
-      sluzby_.SkryjPostup();
-      sluzby_.ZobrazVarovani(QString::fromUtf8("Otázky nelze načíst"), r.Chyba);
-    });
-    return;
-  }
 
   Synchronize([&] {
+    if (!upozorneni.isEmpty()) sluzby_.ZobrazToast(upozorneni.join(QLatin1Char('\n')), true);
+    PridejListy(s->Pager, stav_.NacteneOtazky, r.Otazky);
     sluzby_.SkryjPostup();
     s->lblSkupinaNadpis->setText(nazevSkupiny);
     s->lblOdpovedSpravne->setText(QStringLiteral("0"));
@@ -239,7 +293,7 @@ void TCteniOtazekThread::Execute() {
     s->Pager->Jdi(0);
     s->Pager->Obnov();
     sluzby_.actNextTab();
-    sluzby_.SpustUlohu(new TUvolneniThread(std::make_shared<TOtazkySkupiny>(std::move(r))), false);
+    Uvolni();
   });
 }
 
