@@ -182,6 +182,16 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const int behu = 7;
+  // Sizes named on the command line (e.g. "bench_okno 100000") run only those groups; no
+  // arguments: every part.
+  std::vector<int> velikosti;
+  for (int i = 1; i < argc; ++i)
+    if (const int n = QByteArray(argv[i]).toInt(); n > 0) velikosti.push_back(n);
+  if (!velikosti.empty()) {
+    for (const int n : velikosti) Skupina(n, n >= 100000 ? 3 : n >= 10000 ? 5 : behu);
+    std::fflush(stdout);
+    std::_Exit(0);
+  }
 
   // 1. Group list of a 10,000-question course (10 groups of 1,000), against a bare parse.
   {
