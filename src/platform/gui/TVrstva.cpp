@@ -31,10 +31,9 @@ void RozmazPruchod(std::vector<int>& a, int w, int h, int r, bool svisle) {
 
 }  // namespace
 
-QImage RozmazanyStin(QSize box, qreal polomerRohu, int rozmazani, QColor barva) {
+QImage ZmensenyStin(QSize box, qreal polomerRohu, int rozmazani, QColor barva) {
   const int w = box.width() + 2 * rozmazani, h = box.height() + 2 * rozmazani;
-  // A soft shadow has no detail to lose: it is blurred at a quarter of its size at most and
-  // scaled up, which makes the first frame of a panel cheap.
+  // Blurred at a quarter of its size at most, which makes the first frame of a panel cheap.
   const int zmenseni = std::clamp(rozmazani / 4, 1, 4);
   const qreal k = 1.0 / zmenseni;
   QImage tvar((w + zmenseni - 1) / zmenseni, (h + zmenseni - 1) / zmenseni, QImage::Format_Alpha8);
@@ -47,9 +46,14 @@ QImage RozmazanyStin(QSize box, qreal polomerRohu, int rozmazani, QColor barva) 
     p.drawRoundedRect(QRectF(rozmazani * k, rozmazani * k, box.width() * k, box.height() * k),
                       polomerRohu * k, polomerRohu * k);
   }
-  const QImage stin = RozmazStin(tvar, std::max(1, rozmazani / zmenseni), barva);
-  if (zmenseni == 1) return stin;
-  return stin.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return RozmazStin(tvar, std::max(1, rozmazani / zmenseni), barva);
+}
+
+QImage RozmazanyStin(QSize box, qreal polomerRohu, int rozmazani, QColor barva) {
+  const QImage stin = ZmensenyStin(box, polomerRohu, rozmazani, barva);
+  const QSize cil = box + QSize(2 * rozmazani, 2 * rozmazani);
+  if (stin.size() == cil) return stin;
+  return stin.scaled(cil, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage RozmazStin(const QImage& tvar, int rozmazani, QColor barva) {
@@ -107,11 +111,15 @@ void TVrstva::paintEvent(QPaintEvent*) {
   const qreal pomer = devicePixelRatio();
   const int okrajPx = qRound(okraj * pomer);
   const QSize box = box_->size() * pomer;
-  if (stin_.size() != box + QSize(2 * okrajPx, 2 * okrajPx) || stin_.devicePixelRatio() != pomer) {
-    stin_ = RozmazanyStin(box, polomerRohu_ * pomer, okrajPx, barvaStinu_);
-    stin_.setDevicePixelRatio(pomer);
+  if (stin_.isNull() || stinPro_ != box || stinPomer_ != pomer) {
+    stin_ = ZmensenyStin(box, polomerRohu_ * pomer, okrajPx, barvaStinu_);
+    stinPro_ = box;
+    stinPomer_ = pomer;
   }
-  p.drawImage(box_->pos() - QPoint(okraj, okraj) + posun_, stin_);
+  // Scaled up as it is drawn: only the part a paint needs, never the whole image at full size.
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QSizeF velikost = QSizeF(box_->size()) + QSizeF(2 * okraj, 2 * okraj);
+  p.drawImage(QRectF(box_->pos() - QPoint(okraj, okraj) + posun_, velikost), stin_);
 }
 
 }  // namespace kvizel

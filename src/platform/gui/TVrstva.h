@@ -27,11 +27,16 @@ class TVrstva : public QWidget {
   int rozmazani_ = 0;
   QPoint posun_;
   QColor barvaStinu_;
-  QImage stin_;
+  QImage stin_;          // blurred at reduced size, drawn scaled up
+  QSize stinPro_;        // the box, in device pixels, that stin_ was made for
+  qreal stinPomer_ = 0;  // and the device pixel ratio
 };
 
 // The blurred shadow of a rounded box of `box` size, `rozmazani` wider on every side.
 QImage RozmazanyStin(QSize box, qreal polomerRohu, int rozmazani, QColor barva);
+// The same shadow at a reduced size, to be drawn scaled up to box plus blur: a soft shadow
+// has no detail to lose.
+QImage ZmensenyStin(QSize box, qreal polomerRohu, int rozmazani, QColor barva);
 // The blurred shadow of an Alpha8 shape that has room for the blur around it.
 QImage RozmazStin(const QImage& tvar, int rozmazani, QColor barva);
 
