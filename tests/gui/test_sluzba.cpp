@@ -406,6 +406,8 @@ TEST_F(Sluzba, ObrazovkySledujiPismo) {
   ASSERT_EQ(N().FontSize, 28);
   // Panels made when first used, after the change, come in the size of the moment.
   S().rctCoNoveho.get();
+  S().rctDownload.get();
+  S().layNovaVerze.get();
   for (const char* jmeno :
        {"lblVyberKurzuNadpis", "lblSeznamKurzu", "lblKT", "lblKTADR", "lblOdstranitKurzy",
         "lblPrubehDwnl", "lblDwnlKTE", "lblCoNoveho", "memCoNoveho", "lblCoNovehoOK",

@@ -189,19 +189,20 @@ void TfrmMain::VytvorPanely() {
   sluzba_->VytvorPanelNoveVerze();
 
   // Stacked as they are listed: a later panel lies above an earlier one.
+  // Panels made when first used give null until then.
   const auto Hned = [](QWidget* w) { return [w] { return w; }; };
-  vrstvy_ = {Hned(kurz_->rctInfoSkupina),
-             Hned(test_->rctMsgBox),
+  vrstvy_ = {[this]() -> QWidget* { return kurz_->rctInfoSkupina.JeLi(); },
+             [this]() -> QWidget* { return test_->rctMsgBox.JeLi(); },
              [this]() -> QWidget* { return nastaveni_->rctAppInfo.JeLi(); },
-             Hned(sluzba_->rctDownload),
+             [this]() -> QWidget* { return sluzba_->rctDownload.JeLi(); },
              [this]() -> QWidget* { return sluzba_->rctCoNoveho.JeLi(); },
              [this]() -> QWidget* { return sluzba_->rctPotvrzeniMazani.JeLi(); },
              Hned(layToast),
              Hned(rctNacitaniOtazek),
              Hned(layWarning),
-             Hned(vyuka_->rctRozsahVyuky),
+             [this]() -> QWidget* { return vyuka_->rctRozsahVyuky.JeLi(); },
              Hned(layInfoPanel),
-             Hned(sluzba_->layNovaVerze)};
+             [this]() -> QWidget* { return sluzba_->layNovaVerze.JeLi(); }};
   SrovnejVrstvy();
 
   // The warning box owns the keyboard: Enter is its OK, Escape only closes it.

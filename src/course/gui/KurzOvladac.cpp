@@ -26,20 +26,21 @@ TKurzOvladac::TKurzOvladac(TSluzbyOkna& sluzby, TStav& stav) : sluzby_(sluzby), 
 }
 
 void TKurzOvladac::RegistrujPanely() {
-  QWidget* okno = sluzby_.Okno();
-  rctInfoSkupina = new TInfoSkupinaPanel(okno);
-  connect(rctInfoSkupina->rctInfoSkupinaOK, &TZaoblenyPanel::klik, this,
-          &TKurzOvladac::lblSkupinaOKClick);
-
-  TPanelOkna info;
-  info.Panel = rctInfoSkupina;
-  info.Poradi = TPoradiPanelu::rctInfoSkupina;
-  info.Zpet = [this] { rctInfoSkupina->hide(); };
-  info.Klavesy = [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) lblSkupinaOKClick();
-    return true;
-  };
-  sluzby_.PridejPanel(info);
+  rctInfoSkupina.Nastav([this] { return new TInfoSkupinaPanel(sluzby_.Okno()); },
+                        [this](TInfoSkupinaPanel* panel) {
+                          connect(panel->rctInfoSkupinaOK, &TZaoblenyPanel::klik, this,
+                                  &TKurzOvladac::lblSkupinaOKClick);
+                          TPanelOkna info;
+                          info.Panel = panel;
+                          info.Poradi = TPoradiPanelu::rctInfoSkupina;
+                          info.Zpet = [panel] { panel->hide(); };
+                          info.Klavesy = [this](QKeyEvent* e) {
+                            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+                              lblSkupinaOKClick();
+                            return true;
+                          };
+                          sluzby_.PridejPanel(info);
+                        });
 }
 
 TStrankaOkna TKurzOvladac::StrankaSkupin() {
@@ -90,7 +91,7 @@ void TKurzOvladac::btnInfoSkupinaClick() {
 }
 
 void TKurzOvladac::lblSkupinaOKClick() {
-  rctInfoSkupina->hide();
+  if (TInfoSkupinaPanel* p = rctInfoSkupina.JeLi()) p->hide();
 }
 
 bool TKurzOvladac::KlavesaSkupin(QKeyEvent* e) {

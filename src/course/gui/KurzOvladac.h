@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/Stav.h"
+#include "platform/gui/NaPozadani.h"
 #include "platform/gui/SluzbyOkna.h"
 
 class QKeyEvent;
@@ -24,7 +25,7 @@ class TKurzOvladac : public QObject {
 
   TVyberSkupinyStranka* tbiVyberSkupiny = nullptr;
   TVyukaStranka* tbiOtazky = nullptr;
-  TInfoSkupinaPanel* rctInfoSkupina = nullptr;
+  TNaPozadani<TInfoSkupinaPanel> rctInfoSkupina;  // made when first used
   int VybranaSkupinaOtazek = -1;
 
   // Learning's handlers that the group screen leads to; learning sets them.

@@ -48,14 +48,16 @@ TStrankaOkna TSluzbaOvladac::StrankaVyberuKurzu() {
 }
 
 void TSluzbaOvladac::VytvorPanelAktualizace() {
-  rctDownload = new TDownloadPanel(sluzby_.Okno());
-  TPanelOkna p;
-  p.Panel = rctDownload;
-  p.Poradi = TPoradiPanelu::rctDownload;
-  p.Zpet = [] {};  // closing is refused while automatic updates run
-  p.Blokuje = true;
-  p.Klavesy = [](QKeyEvent*) { return true; };
-  sluzby_.PridejPanel(p);
+  rctDownload.Nastav([this] { return new TDownloadPanel(sluzby_.Okno()); },
+                     [this](TDownloadPanel* panel) {
+                       TPanelOkna p;
+                       p.Panel = panel;
+                       p.Poradi = TPoradiPanelu::rctDownload;
+                       p.Zpet = [] {};  // closing is refused while automatic updates run
+                       p.Blokuje = true;
+                       p.Klavesy = [](QKeyEvent*) { return true; };
+                       sluzby_.PridejPanel(p);
+                     });
 }
 
 void TSluzbaOvladac::VytvorPanelyNovinek() {
@@ -95,19 +97,22 @@ void TSluzbaOvladac::VytvorPanelyNovinek() {
 }
 
 void TSluzbaOvladac::VytvorPanelNoveVerze() {
-  layNovaVerze = new TNovaVerzePanel(sluzby_.Okno());
-  connect(layNovaVerze->btnNovaVerzeOK, &TZaoblenyPanel::klik, this,
-          &TSluzbaOvladac::btnNovaVerzeNeClick);
-  connect(layNovaVerze->btnGoToWeb, &TZaoblenyPanel::klik, this, &TSluzbaOvladac::lblGoToWebClick);
-  TPanelOkna p;
-  p.Panel = layNovaVerze;
-  p.Poradi = TPoradiPanelu::layNovaVerze;
-  p.Zpet = [this] { layNovaVerze->hide(); };
-  p.Klavesy = [this](QKeyEvent* e) {
-    if (Enter(e)) btnNovaVerzeNeClick();
-    return true;
-  };
-  sluzby_.PridejPanel(p);
+  layNovaVerze.Nastav([this] { return new TNovaVerzePanel(sluzby_.Okno()); },
+                      [this](TNovaVerzePanel* panel) {
+                        connect(panel->btnNovaVerzeOK, &TZaoblenyPanel::klik, this,
+                                &TSluzbaOvladac::btnNovaVerzeNeClick);
+                        connect(panel->btnGoToWeb, &TZaoblenyPanel::klik, this,
+                                &TSluzbaOvladac::lblGoToWebClick);
+                        TPanelOkna p;
+                        p.Panel = panel;
+                        p.Poradi = TPoradiPanelu::layNovaVerze;
+                        p.Zpet = [panel] { panel->hide(); };
+                        p.Klavesy = [this](QKeyEvent* e) {
+                          if (Enter(e)) btnNovaVerzeNeClick();
+                          return true;
+                        };
+                        sluzby_.PridejPanel(p);
+                      });
 }
 
 QString TSluzbaOvladac::Adresa() const {
@@ -197,13 +202,16 @@ void TSluzbaOvladac::AutoAktualizaceSkoncila(int kurz, bool uspech) {
   const size_t k = size_t(kurz);
   AutoAktualizaceBezi[k] = false;
   if (!uspech) ChybaAutoAktualizace = true;
-  QProgressBar* bar = rctDownload->pbDwnl[k];
-  bar->setValue(bar->maximum());
+  // The panel is made when an update first shows progress; one that never did is not.
+  TDownloadPanel* panel = rctDownload.JeLi();
+  if (panel) panel->pbDwnl[k]->setValue(panel->pbDwnl[k]->maximum());
   if (std::any_of(AutoAktualizaceBezi.begin(), AutoAktualizaceBezi.end(), [](bool b) { return b; }))
     return;
-  const bool zobrazen = rctDownload->isVisible();
-  rctDownload->hide();
-  for (QProgressBar* b : rctDownload->pbDwnl) b->setValue(0);
+  const bool zobrazen = panel && panel->isVisible();
+  if (panel) {
+    panel->hide();
+    for (QProgressBar* b : panel->pbDwnl) b->setValue(0);
+  }
   if (ChybaAutoAktualizace)
     sluzby_.ZobrazToast(QString::fromUtf8("Některé kurzy se nepodařilo aktualizovat."), true);
   else if (zobrazen)
@@ -271,13 +279,13 @@ void TSluzbaOvladac::CoJeNoveho() {
 }
 
 void TSluzbaOvladac::btnCoNovehoOKClick() {
-  rctCoNoveho->hide();
+  if (TCoNovehoPanel* p = rctCoNoveho.JeLi()) p->hide();
   stav_.Nastaveni.CoNoveho = 1;
   if (UlozNastaveni) UlozNastaveni();
 }
 
 void TSluzbaOvladac::btnNovaVerzeNeClick() {
-  layNovaVerze->hide();
+  if (TNovaVerzePanel* p = layNovaVerze.JeLi()) p->hide();
 }
 
 void TSluzbaOvladac::lblGoToWebClick() {

@@ -26,10 +26,10 @@ class TSluzbaOvladac : public QObject {
   TSluzbaOvladac(TSluzbyOkna& sluzby, TStav& stav);
 
   TVyberKurzuStranka* tbiVyberKurzu = nullptr;
-  TDownloadPanel* rctDownload = nullptr;
+  TNaPozadani<TDownloadPanel> rctDownload;
   // Made when first used.
   TNaPozadani<TCoNovehoPanel> rctCoNoveho;
-  TNovaVerzePanel* layNovaVerze = nullptr;
+  TNaPozadani<TNovaVerzePanel> layNovaVerze;
   TNaPozadani<TPotvrzeniMazaniPanel> rctPotvrzeniMazani;
   QTimer* tmrDwnlPrilohy = nullptr;
 

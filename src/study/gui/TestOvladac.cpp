@@ -63,32 +63,35 @@ TTestOvladac::TTestOvladac(TSluzbyOkna& sluzby, TStav& stav) : sluzby_(sluzby), 
 }
 
 void TTestOvladac::RegistrujPanely() {
-  rctMsgBox = new TMsgBoxPanel(sluzby_.Okno());
-  connect(rctMsgBox->btnMsgPokracovatTest, &TZaoblenyPanel::klik, this,
-          &TTestOvladac::btnMsgPokracovatTestClick);
-  connect(rctMsgBox->btnMsgUkoncitTest, &TZaoblenyPanel::klik, this,
-          &TTestOvladac::btnMsgUkoncitTestClick);
+  rctMsgBox.Nastav(
+      [this] { return new TMsgBoxPanel(sluzby_.Okno()); },
+      [this](TMsgBoxPanel* panel) {
+        connect(panel->btnMsgPokracovatTest, &TZaoblenyPanel::klik, this,
+                &TTestOvladac::btnMsgPokracovatTestClick);
+        connect(panel->btnMsgUkoncitTest, &TZaoblenyPanel::klik, this,
+                &TTestOvladac::btnMsgUkoncitTestClick);
 
-  TPanelOkna p;
-  p.Panel = rctMsgBox;
-  p.Poradi = TPoradiPanelu::rctMsgBox;
-  p.Zpet = [this] { btnMsgPokracovatTestClick(); };  // the test goes on
-  // A dialog: it owns the keyboard. Going on is the default and the cancel, so that no
-  // stray key ends the test.
-  p.PrvniNaKlavesy = true;
-  klavesyMsgBox_.Tlacitka = {rctMsgBox->btnMsgUkoncitTest, rctMsgBox->btnMsgPokracovatTest};
-  klavesyMsgBox_.Vychozi = 1;
-  klavesyMsgBox_.Stisk = [this](int i) {
-    if (i == 0) return btnMsgUkoncitTestClick();
-    btnMsgPokracovatTestClick();
-  };
-  klavesyMsgBox_.Zrusit = [this] { btnMsgPokracovatTestClick(); };
-  p.Klavesy = [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_U) return btnMsgUkoncitTestClick(), true;
-    if (e->key() == Qt::Key_P) return btnMsgPokracovatTestClick(), true;
-    return klavesyMsgBox_(e);
-  };
-  sluzby_.PridejPanel(p);
+        TPanelOkna p;
+        p.Panel = panel;
+        p.Poradi = TPoradiPanelu::rctMsgBox;
+        p.Zpet = [this] { btnMsgPokracovatTestClick(); };  // the test goes on
+        // A dialog: it owns the keyboard. Going on is the default and the cancel,
+        // so that no stray key ends the test.
+        p.PrvniNaKlavesy = true;
+        klavesyMsgBox_.Tlacitka = {panel->btnMsgUkoncitTest, panel->btnMsgPokracovatTest};
+        klavesyMsgBox_.Vychozi = 1;
+        klavesyMsgBox_.Stisk = [this](int i) {
+          if (i == 0) return btnMsgUkoncitTestClick();
+          btnMsgPokracovatTestClick();
+        };
+        klavesyMsgBox_.Zrusit = [this] { btnMsgPokracovatTestClick(); };
+        p.Klavesy = [this](QKeyEvent* e) {
+          if (e->key() == Qt::Key_U) return btnMsgUkoncitTestClick(), true;
+          if (e->key() == Qt::Key_P) return btnMsgPokracovatTestClick(), true;
+          return klavesyMsgBox_(e);
+        };
+        sluzby_.PridejPanel(p);
+      });
 }
 
 TStrankaOkna TTestOvladac::StrankaInformaci() {
@@ -233,12 +236,12 @@ void TTestOvladac::btnUkoncitTestClick() {
 }
 
 void TTestOvladac::btnMsgPokracovatTestClick() {
-  rctMsgBox->hide();
+  if (TMsgBoxPanel* p = rctMsgBox.JeLi()) p->hide();
   tmrTest->start();
 }
 
 void TTestOvladac::btnMsgUkoncitTestClick() {
-  rctMsgBox->hide();
+  if (TMsgBoxPanel* p = rctMsgBox.JeLi()) p->hide();
   SpustVyhodnoceni();
 }
 

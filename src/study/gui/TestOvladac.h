@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/Stav.h"
+#include "platform/gui/NaPozadani.h"
 #include "platform/gui/OdlozenaStranka.h"
 #include "platform/gui/SluzbyOkna.h"
 #include "study/VysledekTestu.h"
@@ -32,8 +33,8 @@ class TTestOvladac : public QObject {
   TOdlozenaStranka<TInformaceTestStranka> tbiInformaceTest;
   TTestStranka* tbiTest = nullptr;
   TOdlozenaStranka<TVyhodnoceniStranka> tbiVyhodnoceni;
-  TFotoOtazka* FotoOtazka = nullptr;  // the page tbiFotoOtazka
-  TMsgBoxPanel* rctMsgBox = nullptr;
+  TFotoOtazka* FotoOtazka = nullptr;    // the page tbiFotoOtazka
+  TNaPozadani<TMsgBoxPanel> rctMsgBox;  // made when first used
   QTimer* tmrTest = nullptr;
   TPotlesk* Potlesk = nullptr;
   TPredaniProtokolu* Predani = nullptr;

@@ -35,27 +35,32 @@ TVyukaOvladac::TVyukaOvladac(TSluzbyOkna& sluzby, TStav& stav, TKurzOvladac& kur
 }
 
 void TVyukaOvladac::RegistrujPanely() {
-  rctRozsahVyuky = new TRozsahVyukyPanel(sluzby_.Okno());
-  connect(rctRozsahVyuky->btnOpakovaniChybneOtazky, &TZaoblenyPanel::klik, this,
-          [this] { VyberRozsahuOtazek(1); });
-  connect(rctRozsahVyuky->btnOpakovaniVsechnyOtazky, &TZaoblenyPanel::klik, this,
-          [this] { VyberRozsahuOtazek(0); });
-  // A dialog: it owns the keyboard, and Escape or the window's close request cancel it. Acting
-  // on the page beneath would leave the choice on show over another page.
-  TPanelOkna rozsah;
-  rozsah.Panel = rctRozsahVyuky;
-  rozsah.PrvniNaKlavesy = true;
-  rozsah.Zpet = [this] { rctRozsahVyuky->hide(); };
-  klavesyRozsahu_.Tlacitka = {rctRozsahVyuky->btnOpakovaniChybneOtazky,
-                              rctRozsahVyuky->btnOpakovaniVsechnyOtazky};
-  klavesyRozsahu_.Stisk = [this](int i) { VyberRozsahuOtazek(i == 0 ? 1 : 0); };
-  klavesyRozsahu_.Zrusit = [this] { rctRozsahVyuky->hide(); };
-  rozsah.Klavesy = [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_1) VyberRozsahuOtazek(1);
-    if (e->key() == Qt::Key_2) VyberRozsahuOtazek(0);
-    return klavesyRozsahu_(e);
-  };
-  sluzby_.PridejPanel(rozsah);
+  rctRozsahVyuky.Nastav([this] { return new TRozsahVyukyPanel(sluzby_.Okno()); },
+                        [this](TRozsahVyukyPanel* panel) {
+                          connect(panel->btnOpakovaniChybneOtazky, &TZaoblenyPanel::klik, this,
+                                  [this] { VyberRozsahuOtazek(1); });
+                          connect(panel->btnOpakovaniVsechnyOtazky, &TZaoblenyPanel::klik, this,
+                                  [this] { VyberRozsahuOtazek(0); });
+                          // A dialog: it owns the keyboard, and Escape or the window's close
+                          // request cancel it. Acting on the page beneath would leave the choice on
+                          // show over another page.
+                          TPanelOkna rozsah;
+                          rozsah.Panel = panel;
+                          rozsah.PrvniNaKlavesy = true;
+                          rozsah.Zpet = [panel] { panel->hide(); };
+                          klavesyRozsahu_.Tlacitka = {panel->btnOpakovaniChybneOtazky,
+                                                      panel->btnOpakovaniVsechnyOtazky};
+                          klavesyRozsahu_.Stisk = [this](int i) {
+                            VyberRozsahuOtazek(i == 0 ? 1 : 0);
+                          };
+                          klavesyRozsahu_.Zrusit = [panel] { panel->hide(); };
+                          rozsah.Klavesy = [this](QKeyEvent* e) {
+                            if (e->key() == Qt::Key_1) VyberRozsahuOtazek(1);
+                            if (e->key() == Qt::Key_2) VyberRozsahuOtazek(0);
+                            return klavesyRozsahu_(e);
+                          };
+                          sluzby_.PridejPanel(rozsah);
+                        });
 }
 
 TStrankaOkna TVyukaOvladac::StrankaVyuky() {
@@ -81,7 +86,7 @@ void TVyukaOvladac::btnZahajeniVyukyClick() {
 }
 
 void TVyukaOvladac::VyberRozsahuOtazek(int tag) {
-  rctRozsahVyuky->hide();
+  if (TRozsahVyukyPanel* p = rctRozsahVyuky.JeLi()) p->hide();
   kurz_.SpustCteniOtazek(tag == 1);
 }
 

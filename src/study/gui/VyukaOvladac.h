@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/Stav.h"
+#include "platform/gui/NaPozadani.h"
 #include "platform/gui/SluzbyOkna.h"
 
 class QKeyEvent;
@@ -20,7 +21,7 @@ class TVyukaOvladac : public QObject {
  public:
   TVyukaOvladac(TSluzbyOkna& sluzby, TStav& stav, TKurzOvladac& kurz);
 
-  TRozsahVyukyPanel* rctRozsahVyuky = nullptr;
+  TNaPozadani<TRozsahVyukyPanel> rctRozsahVyuky;  // made when first used
   // Opens the picture of question k of the learning page in the viewer; the shell connects it.
   std::function<void(QWidget* odkud, int k)> OtevriObrazek;
   // Runs when a learning run is left, before its answers are stored; returns true when it has
