@@ -5,6 +5,7 @@
 #include "platform/DatovyAdresar.h"
 #include "platform/Preklady.h"
 #include "platform/gui/TDialogVstupu.h"
+#include "platform/gui/Vzhled.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
   // The desktop file's name, so the window finds its launcher and icon on Wayland.
   QGuiApplication::setDesktopFileName(QStringLiteral("cz.kvizel.Kvizel"));
   kvizel::NactiCeskePreklady(app);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/ikony/logo.svg")));
+  QApplication::setWindowIcon(kvizel::Ikona(QStringLiteral("logo")));
   const kvizel::TDatovyAdresar data =
       kvizel::DatovyAdresar(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
   if (!data.Chyba.isEmpty()) {

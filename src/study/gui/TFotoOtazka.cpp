@@ -102,7 +102,8 @@ TFotoOtazka::TFotoOtazka(QWidget* parent) : QWidget(parent) {
   zpatky->setObjectName(QStringLiteral("btnFotoOtazkaZpet"));
   // The program's own arrow where its icons are linked in; the style's arrow otherwise.
   if (QFile::exists(QStringLiteral(":/ikony/zpet.svg"))) {
-    zpatky->setIcon(QIcon(QStringLiteral(":/ikony/zpet.svg")));
+    // The icon itself comes when the viewer is first shown (showEvent): making it loads Qt's
+    // SVG icon plug-in, which the program's start need not wait for.
     zpatky->setIconSize(QSize(VyskaZahlavi * 2 / 3, VyskaZahlavi * 2 / 3));
   } else {
     zpatky->setArrowType(Qt::LeftArrow);
@@ -290,6 +291,9 @@ void TFotoOtazka::keyPressEvent(QKeyEvent* udalost) {
 
 void TFotoOtazka::showEvent(QShowEvent* udalost) {
   QWidget::showEvent(udalost);
+  auto* zpatky = findChild<QToolButton*>(QStringLiteral("btnFotoOtazkaZpet"));
+  if (zpatky && zpatky->icon().isNull() && zpatky->arrowType() == Qt::NoArrow)
+    zpatky->setIcon(QIcon(QStringLiteral(":/ikony/zpet.svg")));
   if (prizpusobitPriZobrazeni_) SetBitmapNorm();
   vsbFotoOtazka->setFocus();
 }
