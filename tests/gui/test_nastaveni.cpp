@@ -19,6 +19,33 @@ TEST_F(NastaveniOkno, VychoziStavPrepinacu) {
   EXPECT_FALSE(o.NastaveniAplikace().tbiNastaveni->layNastaveniToast->isVisible());
 }
 
+// The settings page is made when first used. Reached by the page order (the next-page action)
+// rather than by name, it takes its placeholder's place, with the settings of the moment.
+TEST_F(NastaveniOkno, StrankaVzniklaAzPriPrvnimPouziti) {
+  ZapisSoubor(QStringLiteral("App.Config"),
+              "<Kvizel><vyuka><opakovani>1</opakovani></vyuka>"
+              "<rozmeryWindows><fontSize>24</fontSize></rozmeryWindows></Kvizel>");
+  TfrmMain& o = Spust();
+  o.layWarning->hide();
+  ASSERT_EQ(o.NastaveniAplikace().tbiNastaveni.JeLi(), nullptr);
+  const int stranek = o.tbcMain->count();
+  const int misto = 7;  // after the guide, before the attachments
+  o.tbcMain->setCurrentIndex(misto - 1);
+  o.actNextTab();
+  TNastaveniStranka* s = o.NastaveniAplikace().tbiNastaveni.JeLi();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(o.tbcMain->currentWidget(), s);
+  EXPECT_EQ(o.tbcMain->indexOf(s), misto);
+  EXPECT_EQ(o.tbcMain->count(), stranek);
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiNastaveni"));
+  EXPECT_TRUE(s->swOpakovani->isChecked());
+  EXPECT_EQ(s->trbFontSize->value(), 12);
+  EXPECT_EQ(s->findChild<QWidget*>(QStringLiteral("lblNastaveniNadpis"))->font().pixelSize(), 24);
+  // Its back step is the page's own: saved, and home.
+  Klavesa(Qt::Key_Escape);
+  EXPECT_EQ(Stranka(), QStringLiteral("tbiMain"));
+}
+
 TEST_F(NastaveniOkno, VelikostPismaProVsechnyTextyNaraz) {
   TfrmMain& o = Spust();
   o.layWarning->hide();
