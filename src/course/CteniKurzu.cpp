@@ -307,13 +307,44 @@ TOtazkySkupiny NactiOtazkySkupiny(const QString& adresarKurzu, int skupina, bool
 TZaznamySkupiny NactiZaznamySkupiny(const QString& adresarKurzu, int skupina, bool jenChybne,
                                     const TVolbyZaznamu& volby, const QString& soubor) {
   TZaznamySkupiny v;
-  auto n = std::make_shared<TNalezeneOtazky>(NajdiOtazky(adresarKurzu, skupina, jenChybne, soubor));
-  if (volby.Soubor) volby.Soubor();
+  // While the file is read and parsed the second core is free: it makes the records, when the
+  // group's header tells how many (a count the file's size cannot hold is not believed), and
+  // does the caller's own work meanwhile.
+  std::atomic<bool> dost = false;
+  const qint64 velikost = QFileInfo(adresarKurzu + soubor + QStringLiteral(".xml")).size();
+  const size_t ocekavano =
+      !jenChybne && volby.Ocekavano <= size_t(std::max<qint64>(0, velikost) / 300) ? volby.Ocekavano
+                                                                                   : 0;
+  std::thread vedle;
+  if (ocekavano > 0 || volby.BehemCteni) {
+    vedle = std::thread([&] {
+      try {
+        v.Otazky.resize(ocekavano);
+        if (volby.BehemCteni) volby.BehemCteni(dost);
+      } catch (...) {
+        // Only a head start: what is not done here is done below.
+      }
+    });
+  }
+  const auto Dost = [&] {
+    dost = true;
+    if (vedle.joinable()) vedle.join();
+  };
+  std::shared_ptr<TNalezeneOtazky> n;
+  try {
+    n = std::make_shared<TNalezeneOtazky>(NajdiOtazky(adresarKurzu, skupina, jenChybne, soubor));
+  } catch (...) {
+    Dost();
+    throw;
+  }
+  Dost();
   v.Chyba = std::move(n->Chyba);
   v.Upozorneni = std::move(n->Upozorneni);
   v.Zbytek = n;
-  if (!n->Uspech) return v;
   const size_t pocet = n->Uzly.size();
+  // Made anew unless made for exactly this count: no room is kept for records never read.
+  if (!n->Uspech || v.Otazky.size() != pocet) v.Otazky = {};
+  if (!n->Uspech) return v;
 
   // Two parts at once, each with its own draw of the answers' places; every part stops at its
   // first malformed question, and the first one in file order is the one reported.

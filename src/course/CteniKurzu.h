@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -67,9 +68,12 @@ TOtazkySkupiny NactiOtazkySkupiny(const QString& adresarKurzu, int skupina, bool
 inline constexpr size_t MinimumCasti = 2000;
 
 struct TVolbyZaznamu {
-  // Called once the file is read (or could not be), before the questions are: on the calling
-  // thread, before any other call below.
-  std::function<void()> Soubor;
+  // How many questions the group's header promises (0: not known): their records are then
+  // made while the file is parsed.
+  size_t Ocekavano = 0;
+  // Work of the caller's own for the second thread while the file is read and parsed; it is
+  // to end soon after `dost` is set. What it leaves undone is no failure.
+  std::function<void(const std::atomic<bool>& dost)> BehemCteni;
   // For a question with a picture: the file name of a picture that exists but cannot be shown,
   // empty otherwise. Called from two threads at once.
   std::function<QString(const QString& cislo)> VadnyObrazek;

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_set>
 
 #include <dirent.h>
@@ -74,47 +73,35 @@ class TObrazkyKurzu {
       : adresar_(adresar),
         fd_(::open(QFile::encodeName(adresar).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
   ~TObrazkyKurzu() {
-    Dost();
     if (fd_ >= 0) ::close(fd_);
   }
   TObrazkyKurzu(const TObrazkyKurzu&) = delete;
   TObrazkyKurzu& operator=(const TObrazkyKurzu&) = delete;
 
-  // While the course file is parsed the other core is idle: the pictures found in the folder
-  // are looked at meanwhile, until Dost(). Those found readable need no second look.
-  void Predem() {
+  // While the course file is parsed the other core is free: the pictures found in the folder
+  // are looked at meanwhile, until `dost`. Those found readable need no second look.
+  void Predem(const std::atomic<bool>& dost) {
     if (fd_ < 0) return;
-    predem_ = std::thread([this] {
-      const int kopie = ::dup(fd_);
-      DIR* d = kopie >= 0 ? ::fdopendir(kopie) : nullptr;
-      if (!d) {
-        if (kopie >= 0) ::close(kopie);
-        return;
-      }
-      try {
-        while (!dost_.load(std::memory_order_relaxed)) {
-          const dirent* e = ::readdir(d);
-          if (!e) break;
-          // Only plain files by their entry; anything else takes the full check later.
-          const std::string_view jmeno(e->d_name);
-          if (e->d_type != DT_REG || !jmeno.ends_with(".jpg")) continue;
-          if (Zkontroluj(QString(), e->d_name, false) == TObrazekKurzu::Citelny)
-            citelne_.emplace(jmeno);
-        }
-      } catch (...) {
-        // Only a shortcut: what is not found here is checked later.
-      }
-      ::closedir(d);
-    });
-  }
-  // Ends the look ahead; what it found is used from here on.
-  void Dost() {
-    dost_ = true;
-    if (predem_.joinable()) predem_.join();
+    const int kopie = ::dup(fd_);
+    DIR* d = kopie >= 0 ? ::fdopendir(kopie) : nullptr;
+    if (!d) {
+      if (kopie >= 0) ::close(kopie);
+      return;
+    }
+    const std::unique_ptr<DIR, int (*)(DIR*)> zavri(d, ::closedir);
+    while (!dost.load(std::memory_order_relaxed)) {
+      const dirent* e = ::readdir(d);
+      if (!e) break;
+      // Only plain files by their entry; anything else takes the full check later.
+      const std::string_view jmeno(e->d_name);
+      if (e->d_type != DT_REG || !jmeno.ends_with(".jpg")) continue;
+      if (Zkontroluj(QString(), e->d_name, false) == TObrazekKurzu::Citelny)
+        citelne_.emplace(jmeno);
+    }
   }
 
   // The file name of a question's picture that exists but cannot be shown; empty otherwise.
-  // Safe on several threads at once once Dost() is called.
+  // Safe on several threads at once once Predem() has ended.
   QString Vadny(const QString& cislo) const {
     QString cesta = CestaObrazkuBezKontroly(adresar_, cislo);
     if (cesta.isEmpty()) return {};
@@ -152,8 +139,6 @@ class TObrazkyKurzu {
   static constexpr int Priznaky = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   QString adresar_;
   int fd_;
-  std::thread predem_;
-  std::atomic<bool> dost_ = false;
   std::unordered_set<std::string> citelne_;
 };
 
@@ -249,8 +234,8 @@ void TCteniOtazekThread::Execute() {
   // A picture that exists but cannot be decoded is no reason to lose the group: its page shows
   // without it, as with a missing one, and the toast names the file.
   TObrazkyKurzu obrazky(adresar);
-  obrazky.Predem();
-  volby.Soubor = [&obrazky] { obrazky.Dost(); };
+  volby.Ocekavano = size_t(std::max(0, pocetVeSkupine));
+  volby.BehemCteni = [&obrazky](const std::atomic<bool>& dost) { obrazky.Predem(dost); };
   volby.VadnyObrazek = [&obrazky](const QString& cislo) { return obrazky.Vadny(cislo); };
   // The counter moves while a big group is read; the pages are handed over in one step.
   volby.Postup = [&](size_t hotovo) {

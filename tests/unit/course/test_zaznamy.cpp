@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "Pomocne.h"
@@ -114,6 +115,33 @@ TEST(NactiZaznamySkupiny, VadnaOtazkaVKterekoliCastiJakoPostupne) {
         QStringLiteral("otázka q%1 skupiny 0").arg(*std::min_element(vadne.begin(), vadne.end()))))
         << z.Chyba.toStdString();
     EXPECT_TRUE(z.Otazky.empty());
+  }
+}
+
+// The header's count only lets the records be made early: a wrong or absurd one still gives
+// exactly the file's questions with no room kept beside them; the caller's work meanwhile ends
+// before the questions are read.
+TEST(NactiZaznamySkupiny, OcekavanyPocetJenNapovida) {
+  const size_t pocet = 50;
+  TDocasnyKurz k;
+  k.Zapis(QStringLiteral("otazky.xml"), VelkaSkupina(int(pocet)));
+  for (const size_t ocekavano : {size_t(0), pocet, pocet + 5, pocet - 5, size_t(1) << 40}) {
+    std::atomic<bool> skoncila = false;
+    TVolbyZaznamu volby;
+    volby.Ocekavano = ocekavano;
+    volby.BehemCteni = [&](const std::atomic<bool>& dost) {
+      while (!dost) std::this_thread::yield();
+      skoncila = true;
+    };
+    volby.VadnyObrazek = [&](const QString&) {
+      EXPECT_TRUE(skoncila);
+      return QString();
+    };
+    const TZaznamySkupiny z = NactiZaznamySkupiny(k.Adresar(), 0, false, volby);
+    ASSERT_TRUE(z.Uspech) << z.Chyba.toStdString();
+    EXPECT_EQ(z.Otazky.size(), pocet) << ocekavano;
+    EXPECT_EQ(z.Otazky.capacity(), pocet) << ocekavano;
+    EXPECT_TRUE(skoncila);
   }
 }
 
