@@ -114,6 +114,10 @@ void Skupina(int n, int behu) {
   Cekej([&] { return Klid(o); });
   TPager* pager = o.Kurz().tbiOtazky->Pager;
   const auto Otevri = [&] {
+    // From a settled window: the previous group's records freed and handed back. Freeing
+    // 100,000 records takes a background job about as long as a parse; a user cannot close a
+    // group and start another before it ends, this loop can.
+    Cekej([] { return TPracovniVlakno::Bezici() == 0; });
     o.PrejdiNa(o.Kurz().tbiVyberSkupiny);
     o.Kurz().VyberSkupiny(0);
     QElapsedTimer t;
