@@ -103,7 +103,7 @@ double Ms(const QElapsedTimer& t) {
 
 // One group of n questions: opening to the first page drawn, every page visited, leaving from
 // the last page back to the group list, and closing from the first page.
-void Skupina(int n, int behu) {
+void Skupina(int n, int behu, bool vypsat = true) {
   QTemporaryDir a;
   const QString program = a.path() + QLatin1Char('/');
   PripravKurz(program, {1, n, 10});
@@ -159,6 +159,7 @@ void Skupina(int n, int behu) {
     Otevri();
     zavreni.push_back(Zavri());
   }
+  if (!vypsat) return;
   const QString pocet = QLocale(QLocale::English).toString(n);
   const double h = Median(holy);
   std::printf("%-7s questions: bare parse of the file               %8.1f ms\n",
@@ -191,6 +192,10 @@ int main(int argc, char** argv) {
   std::vector<int> velikosti;
   for (int i = 1; i < argc; ++i)
     if (const int n = QByteArray(argv[i]).toInt(); n > 0) velikosti.push_back(n);
+  // The first group shown in the process pays once for what every later one reuses (the
+  // question page's fonts and glyphs, Qt's caches): a small group opened first keeps that
+  // out of the figures per question.
+  Skupina(100, 1, false);
   if (!velikosti.empty()) {
     for (const int n : velikosti) Skupina(n, n >= 100000 ? 3 : n >= 10000 ? 5 : behu);
     std::fflush(stdout);
