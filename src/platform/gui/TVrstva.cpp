@@ -49,13 +49,6 @@ QImage ZmensenyStin(QSize box, qreal polomerRohu, int rozmazani, QColor barva) {
   return RozmazStin(tvar, std::max(1, rozmazani / zmenseni), barva);
 }
 
-QImage RozmazanyStin(QSize box, qreal polomerRohu, int rozmazani, QColor barva) {
-  const QImage stin = ZmensenyStin(box, polomerRohu, rozmazani, barva);
-  const QSize cil = box + QSize(2 * rozmazani, 2 * rozmazani);
-  if (stin.size() == cil) return stin;
-  return stin.scaled(cil, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 QImage RozmazStin(const QImage& tvar, int rozmazani, QColor barva) {
   const int w = tvar.width(), h = tvar.height();
   std::vector<int> a(size_t(w) * size_t(h));

@@ -32,10 +32,8 @@ class TVrstva : public QWidget {
   qreal stinPomer_ = 0;  // and the device pixel ratio
 };
 
-// The blurred shadow of a rounded box of `box` size, `rozmazani` wider on every side.
-QImage RozmazanyStin(QSize box, qreal polomerRohu, int rozmazani, QColor barva);
-// The same shadow at a reduced size, to be drawn scaled up to box plus blur: a soft shadow
-// has no detail to lose.
+// The blurred shadow of a rounded box of `box` size, `rozmazani` wider on every side, at a
+// reduced size: it is drawn scaled up to box plus blur, as a soft shadow has no detail to lose.
 QImage ZmensenyStin(QSize box, qreal polomerRohu, int rozmazani, QColor barva);
 // The blurred shadow of an Alpha8 shape that has room for the blur around it.
 QImage RozmazStin(const QImage& tvar, int rozmazani, QColor barva);

@@ -105,6 +105,7 @@ TFotoOtazka::TFotoOtazka(QWidget* parent) : QWidget(parent) {
     // The icon itself comes when the viewer is first shown (showEvent): making it loads Qt's
     // SVG icon plug-in, which the program's start need not wait for.
     zpatky->setIconSize(QSize(VyskaZahlavi * 2 / 3, VyskaZahlavi * 2 / 3));
+    zpatkyBezIkony_ = zpatky;
   } else {
     zpatky->setArrowType(Qt::LeftArrow);
   }
@@ -291,9 +292,10 @@ void TFotoOtazka::keyPressEvent(QKeyEvent* udalost) {
 
 void TFotoOtazka::showEvent(QShowEvent* udalost) {
   QWidget::showEvent(udalost);
-  auto* zpatky = findChild<QToolButton*>(QStringLiteral("btnFotoOtazkaZpet"));
-  if (zpatky && zpatky->icon().isNull() && zpatky->arrowType() == Qt::NoArrow)
-    zpatky->setIcon(QIcon(QStringLiteral(":/ikony/zpet.svg")));
+  if (zpatkyBezIkony_) {
+    zpatkyBezIkony_->setIcon(QIcon(QStringLiteral(":/ikony/zpet.svg")));
+    zpatkyBezIkony_ = nullptr;
+  }
   if (prizpusobitPriZobrazeni_) SetBitmapNorm();
   vsbFotoOtazka->setFocus();
 }

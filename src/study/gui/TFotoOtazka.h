@@ -7,6 +7,7 @@
 #include <vector>
 
 class QScrollArea;
+class QToolButton;
 
 namespace kvizel {
 
@@ -65,6 +66,8 @@ class TFotoOtazka : public QWidget {
   bool prizpusobitPriZobrazeni_ = false;
   QString cesta_;
   bool plne_ = false;
+  // The back button waiting for its icon until the viewer is first shown; null once it has it.
+  QToolButton* zpatkyBezIkony_ = nullptr;
 };
 
 }  // namespace kvizel
