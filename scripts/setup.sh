@@ -8,7 +8,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   qt6-translations-l10n
-  libpugixml-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl nginx-light
+  libpugixml-dev libmimalloc-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl
+  nginx-light
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core xvfb xauth poppler-utils ccache openbox x11-utils
   dpkg-dev desktop-file-utils appstream lintian

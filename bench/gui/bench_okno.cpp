@@ -1,7 +1,6 @@
 // The main window on large synthetic courses: group list; groups of 1,000, 10,000 and 100,000
 // questions opened, paged through, left from the last page and closed, each beside the bare
 // parse of the same file; a 600-question test from "Spustit test" to its first page. Medians.
-#include <malloc.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,6 +26,7 @@
 #include "course/gui/KurzOvladac.h"
 #include "course/gui/VyberSkupinyStranka.h"
 #include "course/gui/VyukaStranka.h"
+#include "platform/Halda.h"
 #include "platform/TPracovniVlakno.h"
 #include "platform/gui/RamecekPanel.h"
 #include "protocol/gui/PredaniProtokolu.h"
@@ -107,7 +107,7 @@ void Skupina(int n, int behu, bool vypsat = true) {
   QTemporaryDir a;
   const QString program = a.path() + QLatin1Char('/');
   PripravKurz(program, {1, n, 10});
-  std::vector<double> holy, prvni, vse, odchod, zavreni, pamet, texty;
+  std::vector<double> holy, prvni, vse, odchod, zavreni, pamet, texty, zbyva;
   TfrmMain o(program);
   o.UkonceniProcesu = [](int) {};
   o.show();
@@ -136,9 +136,8 @@ void Skupina(int n, int behu, bool vypsat = true) {
   };
   for (int i = 0; i < behu; ++i) {
     holy.push_back(Parse(program + QStringLiteral("kt/otazky.xml")));
-#ifdef __GLIBC__
-    malloc_trim(0);  // the program returns freed heap after reading a group: so does the baseline
-#endif
+    // The program returns freed heap after reading a group: so does the baseline.
+    VratUvolnenouPamet();
     const long predtim = RezidentniKiB();
     prvni.push_back(Otevri());
     // Memory once the jobs that free and give back what the reading left behind are done.
@@ -156,6 +155,9 @@ void Skupina(int n, int behu, bool vypsat = true) {
     for (int k = 1; k < pager->Pocet(); ++k) pager->Dalsi();
     vse.push_back(Ms(t));
     odchod.push_back(Zavri());
+    // What the closed group leaves in the process once its records are freed in the background.
+    Cekej([] { return TPracovniVlakno::Bezici() == 0; });
+    zbyva.push_back(double(RezidentniKiB() - predtim) * 1024.0 / n);
     Otevri();
     zavreni.push_back(Zavri());
   }
@@ -178,6 +180,9 @@ void Skupina(int n, int behu, bool vypsat = true) {
       "%-7s questions: memory growth on opening             %8.0f B a question (first run), "
       "%.0f B beyond its parsed text of %.0f B (goal <= 1024)\n",
       pocet.toLatin1().constData(), pamet.front(), pamet.front() - texty.front(), texty.front());
+  std::printf(
+      "%-7s questions: memory left once closed               %8.0f B a question (first run)\n",
+      pocet.toLatin1().constData(), zbyva.front());
   std::fflush(stdout);
 }
 

@@ -12,7 +12,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include "course/ChybneOdpovedi.h"
@@ -21,6 +20,7 @@
 #include "course/gui/KurzOvladac.h"
 #include "course/gui/VyberSkupinyStranka.h"
 #include "course/gui/VyukaStranka.h"
+#include "platform/Halda.h"
 #include "platform/gui/SluzbyOkna.h"
 
 namespace kvizel {
@@ -35,14 +35,6 @@ constexpr size_t Davka = 50;
 bool ZnamyPodpisObrazku(const QByteArray& z) {
   return z.startsWith("\xFF\xD8") || z.startsWith("\x89PNG\r\n\x1A\n") || z.startsWith("GIF87a") ||
          z.startsWith("GIF89a") || (z.startsWith("RIFF") && z.mid(8, 4) == "WEBP");
-}
-
-// A big group's file and parse buffers are freed on a worker, whose heap keeps the memory for
-// itself; it goes back to the system here.
-void VratUvolnenouPamet() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
 }
 
 // Frees what a job leaves behind (a closed group's records, a read group's file) and gives the
