@@ -169,6 +169,20 @@ TVysledekCteni OtevriSoubor(QFile& soubor, qint64 nejvetsi, qint64* velikost, QS
   return TVysledekCteni::Nacteno;
 }
 
+// How a read that went on until the end or one byte past the cap ended: the file was too large,
+// the read failed, or all of it is in memory.
+TVysledekCteni KonecCteni(const QFile& soubor, bool presahl, qint64 nejvetsi, QString* chyba) {
+  if (presahl) {
+    if (chyba) *chyba = Text("soubor je větší než %1 MB").arg(MiB(nejvetsi));
+    return TVysledekCteni::Poskozeny;
+  }
+  if (soubor.error() != QFileDevice::NoError) {
+    if (chyba) *chyba = Text("soubor nelze přečíst (%1)").arg(soubor.errorString());
+    return TVysledekCteni::NelzeCist;
+  }
+  return TVysledekCteni::Nacteno;
+}
+
 // Memory that the parser takes over and frees with the document.
 struct TPugiPamet {
   void operator()(char* p) const { pugi::get_memory_deallocation_function()(p); }
@@ -212,17 +226,9 @@ TVysledekCteni CtiSoubor(const QString& cesta, qint64 nejvetsi, QByteArray& obsa
     if (dalsi.isEmpty()) break;
     obsah += dalsi;
   }
-  if (obsah.size() > nejvetsi) {
-    obsah.clear();
-    if (chyba) *chyba = Text("soubor je větší než %1 MB").arg(MiB(nejvetsi));
-    return TVysledekCteni::Poskozeny;
-  }
-  if (soubor.error() != QFileDevice::NoError) {
-    obsah.clear();
-    if (chyba) *chyba = Text("soubor nelze přečíst (%1)").arg(soubor.errorString());
-    return TVysledekCteni::NelzeCist;
-  }
-  return TVysledekCteni::Nacteno;
+  const TVysledekCteni v = KonecCteni(soubor, obsah.size() > nejvetsi, nejvetsi, chyba);
+  if (v != TVysledekCteni::Nacteno) obsah.clear();
+  return v;
 }
 
 TVysledekCteni CtiXml(pugi::xml_document& doc, const QString& cesta, qint64 nejvetsi,
@@ -256,14 +262,9 @@ TVysledekCteni CtiXml(pugi::xml_document& doc, const QString& cesta, qint64 nejv
       mista = vetsi;
     }
   }
-  if (precteno > size_t(nejvetsi)) {
-    if (chyba) *chyba = Text("soubor je větší než %1 MB").arg(MiB(nejvetsi));
-    return TVysledekCteni::Poskozeny;
-  }
-  if (soubor.error() != QFileDevice::NoError) {
-    if (chyba) *chyba = Text("soubor nelze přečíst (%1)").arg(soubor.errorString());
-    return TVysledekCteni::NelzeCist;
-  }
+  if (const TVysledekCteni v = KonecCteni(soubor, precteno > size_t(nejvetsi), nejvetsi, chyba);
+      v != TVysledekCteni::Nacteno)
+    return v;
   // Ended by a zero, as the parser ends a copy of text in memory: same result, same positions
   // in messages. The document owns the buffer from here on, parsed or not.
   buffer.get()[precteno] = '\0';
