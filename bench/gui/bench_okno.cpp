@@ -143,11 +143,12 @@ void Skupina(int n, int behu, bool vypsat = true) {
     // Memory once the jobs that free and give back what the reading left behind are done.
     Cekej([] { return TPracovniVlakno::Bezici() == 0; });
     pamet.push_back(double(RezidentniKiB() - predtim) * 1024.0 / n);
-    // The parsed text itself: the question's strings as the records hold them (UTF-16).
+    // The parsed text itself: the question's strings as the records hold them (the number in
+    // UTF-16, the texts as read).
     double bajtu = 0;
     for (const TOtazka& q : o.Stav().NacteneOtazky) {
-      bajtu += 2.0 * double(q.Cislo.size() + q.Popis.size());
-      for (const TOdpoved& a : q.Odpoved) bajtu += 2.0 * double(a.Popis.size());
+      bajtu += 2.0 * double(q.Cislo.size()) + double(q.Popis.Bajtu());
+      for (const TOdpoved& a : q.Odpoved) bajtu += double(a.Popis.Bajtu());
     }
     texty.push_back(bajtu / n);
     QElapsedTimer t;

@@ -90,12 +90,14 @@ std::array<const char*, N> Atributy(pugi::xml_node uzel, const std::array<const 
   return hodnoty;
 }
 
-// Reads one question; on a malformed attribute returns its name.
-const char* NactiOtazku(pugi::xml_node q, TOtazkaVSouboru& o) {
+// Reads one question; on a malformed attribute returns its name. The texts stay UTF-8: with
+// `text`, an owner of the file's text, where they lie in it; else copied into a block of
+// their own.
+const char* NactiOtazku(pugi::xml_node q, TOtazkaVSouboru& o,
+                        const std::shared_ptr<const void>* text = nullptr) {
   const auto [cislo, popis, spravne, obrazek] =
       Atributy(q, std::array{"cislo", "popis", "spravne", "obrazek"});
   o.Cislo = QString::fromUtf8(cislo);
-  o.Popis = QString::fromUtf8(popis);
   // The correct answer is always the first one; spravne only has to be a number.
   if (!CeleCislo(spravne)) return "spravne";
   if (*obrazek == '\0') {
@@ -105,10 +107,26 @@ const char* NactiOtazku(pugi::xml_node q, TOtazkaVSouboru& o) {
   } else {
     return "obrazek";
   }
+  std::array<const char*, 4> texty{popis, "", "", ""};
   pugi::xml_node a = PrvniPrvek(q);
-  for (QString& odpoved : o.Odpovedi) {
-    odpoved = a ? QString::fromUtf8(a.attribute("popis").value()) : QString();
-    if (a) a = DalsiPrvek(a);
+  for (size_t i = 1; i < texty.size() && a; ++i, a = DalsiPrvek(a))
+    texty[i] = a.attribute("popis").value();
+  if (text) {
+    o.Popis = TPopis::ZUtf8(std::shared_ptr<const char>(*text, texty[0]));
+    for (size_t i = 1; i < texty.size(); ++i)
+      o.Odpovedi[i - 1] = TPopis::ZUtf8(std::shared_ptr<const char>(*text, texty[i]));
+    return nullptr;
+  }
+  std::array<size_t, 4> delky{};
+  size_t celkem = 0;
+  for (size_t i = 0; i < texty.size(); ++i) celkem += (delky[i] = std::strlen(texty[i])) + 1;
+  const std::shared_ptr<char[]> blok = std::make_shared_for_overwrite<char[]>(celkem);
+  char* cil = blok.get();
+  for (size_t i = 0; i < texty.size(); ++i) {
+    std::memcpy(cil, texty[i], delky[i] + 1);
+    TPopis& p = i == 0 ? o.Popis : o.Odpovedi[i - 1];
+    p = TPopis::ZUtf8(std::shared_ptr<const char>(blok, cil));
+    cil += delky[i] + 1;
   }
   return nullptr;
 }
@@ -195,9 +213,12 @@ namespace {
 
 // Loads the content file and returns its skupinyOtazek; an empty node and the message when
 // the file cannot be read or has none.
-pugi::xml_node OtevriSkupiny(pugi::xml_document& doc, const QString& cesta, QString* chyba) {
+// With `text`, the file's text is kept apart from the document (see CtiXml).
+pugi::xml_node OtevriSkupiny(pugi::xml_document& doc, const QString& cesta, QString* chyba,
+                             TTextXml* text = nullptr) {
   QString duvod;
-  if (!NactiXml(doc, cesta, NejvetsiSouborKurzu, &duvod)) {
+  if (text ? CtiXml(doc, *text, cesta, NejvetsiSouborKurzu, &duvod) != TVysledekCteni::Nacteno
+           : !NactiXml(doc, cesta, NejvetsiSouborKurzu, &duvod)) {
     *chyba = ChybaSouboru(cesta, duvod);
     return {};
   }
@@ -217,6 +238,7 @@ struct TNalezeneOtazky {
   QString Chyba;
   QString Upozorneni;
   QString Cesta;
+  TTextXml Text;  // outlives the document, which points into it
   std::shared_ptr<pugi::xml_document> Dokument = std::make_shared<pugi::xml_document>();
   std::vector<pugi::xml_node> Uzly;
   std::vector<int> Poradi;
@@ -226,7 +248,7 @@ TNalezeneOtazky NajdiOtazky(const QString& adresarKurzu, int skupina, bool jenCh
                             const QString& soubor) {
   TNalezeneOtazky v;
   v.Cesta = adresarKurzu + soubor + QStringLiteral(".xml");
-  const pugi::xml_node skupiny = OtevriSkupiny(*v.Dokument, v.Cesta, &v.Chyba);
+  const pugi::xml_node skupiny = OtevriSkupiny(*v.Dokument, v.Cesta, &v.Chyba, &v.Text);
   if (!skupiny) return v;
   const std::string id = std::to_string(skupina);
 
@@ -275,13 +297,34 @@ TNalezeneOtazky NajdiOtazky(const QString& adresarKurzu, int skupina, bool jenCh
 }
 
 // Reads the i-th found question; on a malformed attribute returns the message naming it.
-QString NactiNalezenou(const TNalezeneOtazky& n, size_t i, int skupina, TOtazkaVSouboru& o) {
-  const char* spatne = NactiOtazku(n.Uzly[i], o);
+QString NactiNalezenou(const TNalezeneOtazky& n, size_t i, int skupina, TOtazkaVSouboru& o,
+                       const std::shared_ptr<const void>* text = nullptr) {
+  const char* spatne = NactiOtazku(n.Uzly[i], o, text);
   if (!spatne) return {};
   const QString kdo = o.Cislo.isEmpty()
                           ? Text("%1. otázka skupiny %2").arg(n.Poradi[i]).arg(skupina)
                           : Text("otázka %1 skupiny %2").arg(o.Cislo).arg(skupina);
   return ChybaSouboru(n.Cesta, NeplatnyAtribut(kdo, spatne));
+}
+
+// Where a question lies in the file's text: its first value found there, or null.
+const char* MistoVTextu(pugi::xml_node q, const TTextXml& t) {
+  const auto od = reinterpret_cast<uintptr_t>(t.Pamet.get());
+  for (pugi::xml_attribute a = q.first_attribute(); a; a = a.next_attribute()) {
+    const auto h = reinterpret_cast<uintptr_t>(a.value());
+    if (h >= od && h < od + t.Bajtu) return a.value();
+  }
+  return nullptr;
+}
+
+// Whether the found questions span most of the file: their texts are then left where they lie
+// and keep the file's text, instead of each question's being copied. A small part of a file, or
+// the scattered wrong answers, is copied: a few questions do not keep a large file.
+bool SdiletText(const TNalezeneOtazky& n, bool jenChybne) {
+  if (jenChybne || n.Uzly.empty()) return false;
+  const char* prvni = MistoVTextu(n.Uzly.front(), n.Text);
+  const char* posledni = MistoVTextu(n.Uzly.back(), n.Text);
+  return prvni && posledni >= prvni && size_t(posledni - prvni) >= n.Text.Bajtu / 2;
 }
 
 }  // namespace
@@ -361,11 +404,16 @@ TZaznamySkupiny NactiZaznamySkupiny(const QString& adresarKurzu, int skupina, bo
   casti[1].Do = pocet;
   std::atomic<size_t> hotovo = 0;
   const size_t krok = std::max<size_t>(MinimumCasti, pocet / 20);
+  const bool sdilet = SdiletText(*n, jenChybne);
   const auto Cast = [&](TCast& c, std::mt19937 nahoda, bool hlasi) {
+    // Each part's texts hold the file's text through an owner of its own: no counter that both
+    // threads change at once.
+    const std::shared_ptr<const void> text =
+        sdilet ? std::make_shared<std::shared_ptr<const char>>(n->Text.Pamet) : nullptr;
     TOtazkaVSouboru o;
     size_t ohlaseno = 0;
     for (size_t i = c.Od; i < c.Do; ++i) {
-      c.Chyba = NactiNalezenou(*n, i, skupina, o);
+      c.Chyba = NactiNalezenou(*n, i, skupina, o, sdilet ? &text : nullptr);
       if (!c.Chyba.isEmpty()) {
         c.Spatna = i;
         return;
@@ -378,7 +426,8 @@ TZaznamySkupiny NactiZaznamySkupiny(const QString& adresarKurzu, int skupina, bo
           obrazek = 0;
         }
       }
-      v.Otazky[i] = VytvorOtazku(skupina, o.Cislo, o.Popis, obrazek, o.Odpovedi, jenChybne, nahoda);
+      v.Otazky[i] = VytvorOtazku(skupina, std::move(o.Cislo), std::move(o.Popis), obrazek,
+                                 std::move(o.Odpovedi), jenChybne, nahoda);
       if ((i + 1 - c.Od) % krok == 0) {
         const size_t celkem = hotovo.fetch_add(krok) + krok;
         if (hlasi && volby.Postup && celkem > ohlaseno) volby.Postup(ohlaseno = celkem);

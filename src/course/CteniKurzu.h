@@ -45,9 +45,9 @@ THlavickaKurzu NactiHlavickuKurzu(const QString& adresarKurzu,
 // One question as the file holds it, answers not yet shuffled.
 struct TOtazkaVSouboru {
   QString Cislo;
-  QString Popis;
+  TPopis Popis;
   int CisloObrazku = -1;
-  std::array<QString, 3> Odpovedi;  // file order, the first is correct; missing -> ""
+  std::array<TPopis, 3> Odpovedi;  // file order, the first is correct; missing -> ""
 };
 
 struct TOtazkySkupiny {

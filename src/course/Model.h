@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "course/Popis.h"
+
 class QWidget;
 
 namespace kvizel {
@@ -30,7 +32,7 @@ struct TSkupinaOtazek {
 
 // One answer on screen.
 struct TOdpoved {
-  QString Popis;
+  TPopis Popis;
   QWidget* Ramecek = nullptr;  // the answer box; owned by its page, null until the page is built
   QWidget* Popisek = nullptr;
   TBarva Barva = BarvaNeutralni;  // the box's fill, kept here so a page built later shows it
@@ -40,7 +42,7 @@ struct TOdpoved {
 struct TOtazka {
   int Skupina = 0;
   QString Cislo;
-  QString Popis;
+  TPopis Popis;
   int Vybrano = -1;
   int SpravnaOdpoved = 0;
   bool ChybnaOdpoved = false;

@@ -2,7 +2,7 @@
 
 namespace kvizel {
 
-TZamichaneOdpovedi ZamichejOdpovedi(const std::array<QString, 3>& vSouboru, std::mt19937& nahoda) {
+TZamichaneOdpovedi ZamichejOdpovedi(std::array<TPopis, 3> vSouboru, std::mt19937& nahoda) {
   std::uniform_int_distribution<int> pozice(0, 2);
   const int d = pozice(nahoda);
   int e = pozice(nahoda);
@@ -11,9 +11,9 @@ TZamichaneOdpovedi ZamichejOdpovedi(const std::array<QString, 3>& vSouboru, std:
 
   TZamichaneOdpovedi v;
   v.SpravnaOdpoved = d;
-  v.Popis[static_cast<size_t>(d)] = vSouboru[0];
-  v.Popis[static_cast<size_t>(e)] = vSouboru[1];
-  v.Popis[static_cast<size_t>(3 - d - e)] = vSouboru[2];
+  v.Popis[static_cast<size_t>(d)] = std::move(vSouboru[0]);
+  v.Popis[static_cast<size_t>(e)] = std::move(vSouboru[1]);
+  v.Popis[static_cast<size_t>(3 - d - e)] = std::move(vSouboru[2]);
   return v;
 }
 

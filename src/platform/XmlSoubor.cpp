@@ -185,7 +185,9 @@ TVysledekCteni KonecCteni(const QFile& soubor, bool presahl, qint64 nejvetsi, QS
 
 // Memory that the parser takes over and frees with the document.
 struct TPugiPamet {
-  void operator()(char* p) const { pugi::get_memory_deallocation_function()(p); }
+  void operator()(const char* p) const {
+    pugi::get_memory_deallocation_function()(const_cast<char*>(p));
+  }
 };
 using TPugiBuffer = std::unique_ptr<char, TPugiPamet>;
 
@@ -231,9 +233,14 @@ TVysledekCteni CtiSoubor(const QString& cesta, qint64 nejvetsi, QByteArray& obsa
   return v;
 }
 
-TVysledekCteni CtiXml(pugi::xml_document& doc, const QString& cesta, qint64 nejvetsi,
-                      QString* chyba) {
+namespace {
+
+// Reads the file into memory the parser may take over and parses it in place. With `text`, the
+// memory is handed there instead of to the document.
+TVysledekCteni CtiXmlNaMiste(pugi::xml_document& doc, TTextXml* text, const QString& cesta,
+                             qint64 nejvetsi, QString* chyba) {
   doc.reset();
+  if (text) *text = {};
   QFile soubor(cesta);
   qint64 velikost = 0;
   if (const TVysledekCteni v = OtevriSoubor(soubor, nejvetsi, &velikost, chyba);
@@ -266,11 +273,31 @@ TVysledekCteni CtiXml(pugi::xml_document& doc, const QString& cesta, qint64 nejv
       v != TVysledekCteni::Nacteno)
     return v;
   // Ended by a zero, as the parser ends a copy of text in memory: same result, same positions
-  // in messages. The document owns the buffer from here on, parsed or not.
+  // in messages. The document or `text` owns the buffer from here on, parsed or not.
   buffer.get()[precteno] = '\0';
-  const pugi::xml_parse_result r =
-      doc.load_buffer_inplace_own(buffer.release(), precteno + 1, VolbyCteni, pugi::encoding_utf8);
+  pugi::xml_parse_result r;
+  if (text) {
+    char* obsah = buffer.get();
+    text->Pamet = std::move(buffer);
+    text->Bajtu = precteno;
+    r = doc.load_buffer_inplace(obsah, precteno + 1, VolbyCteni, pugi::encoding_utf8);
+  } else {
+    r = doc.load_buffer_inplace_own(buffer.release(), precteno + 1, VolbyCteni,
+                                    pugi::encoding_utf8);
+  }
   return ZkontrolujStrom(doc, r, chyba) ? TVysledekCteni::Nacteno : TVysledekCteni::Poskozeny;
+}
+
+}  // namespace
+
+TVysledekCteni CtiXml(pugi::xml_document& doc, const QString& cesta, qint64 nejvetsi,
+                      QString* chyba) {
+  return CtiXmlNaMiste(doc, nullptr, cesta, nejvetsi, chyba);
+}
+
+TVysledekCteni CtiXml(pugi::xml_document& doc, TTextXml& text, const QString& cesta,
+                      qint64 nejvetsi, QString* chyba) {
+  return CtiXmlNaMiste(doc, &text, cesta, nejvetsi, chyba);
 }
 
 bool NactiXml(pugi::xml_document& doc, const QString& cesta, qint64 nejvetsi, QString* chyba) {

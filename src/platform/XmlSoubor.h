@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <pugixml.hpp>
 
@@ -44,6 +45,17 @@ enum class TVysledekCteni {
 // says; the declaration node is kept. `chyba` gets a short Czech reason (no file name).
 TVysledekCteni CtiXml(pugi::xml_document& doc, const QString& cesta, qint64 nejvetsi,
                       QString* chyba = nullptr);
+
+// The text of a file parsed in place: the document's names and values point into it.
+struct TTextXml {
+  std::shared_ptr<const char> Pamet;
+  size_t Bajtu = 0;
+};
+
+// Same as CtiXml, the file's text kept apart from the document: the document can be freed while
+// values read from it stay where they are. `text` is to outlive `doc`.
+TVysledekCteni CtiXml(pugi::xml_document& doc, TTextXml& text, const QString& cesta,
+                      qint64 nejvetsi, QString* chyba = nullptr);
 
 // Same as CtiXml, only success or failure.
 bool NactiXml(pugi::xml_document& doc, const QString& cesta, qint64 nejvetsi,

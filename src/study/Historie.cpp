@@ -432,12 +432,12 @@ THistorickyTest TestProHistorii(const TVysledekTestu& v, const TNacteneOtazky& o
     THistorickaOtazka o;
     o.Skupina = q.Skupina;
     o.Cislo = q.Cislo;
-    o.Popis = q.Popis;
+    o.Popis = q.Popis.Text();
     o.Vybrano = q.Vybrano;
     o.Spravne = q.SpravnaOdpoved;
     o.Obrazek = q.CisloObrazku;
     o.Oznacena = k < oznacene.size() && oznacene[k];
-    for (size_t i = 0; i < 3; ++i) o.Odpovedi[i] = q.Odpoved[i].Popis;
+    for (size_t i = 0; i < 3; ++i) o.Odpovedi[i] = q.Odpoved[i].Popis.Text();
     t.Otazky.push_back(std::move(o));
   }
   return t;

@@ -73,11 +73,11 @@ TProtokol SestavProtokol(const TVysledekTestu& v, const TNacteneOtazky& otazky,
   for (const TOtazka& q : otazky) {
     TProtokolOtazka o;
     o.Cislo = q.Cislo;
-    o.Popis = q.Popis;
+    o.Popis = q.Popis.Text();
     o.Vybrano = q.Vybrano;
     o.Spravne = q.SpravnaOdpoved;
     o.Obrazek = q.CisloObrazku;
-    for (size_t i = 0; i < 3; ++i) o.Odpovedi[i] = q.Odpoved[i].Popis;
+    for (size_t i = 0; i < 3; ++i) o.Odpovedi[i] = q.Odpoved[i].Popis.Text();
     p.Otazky.push_back(o);
   }
   return p;

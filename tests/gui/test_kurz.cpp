@@ -137,10 +137,11 @@ TEST_F(Kurz, VyskaBoxuOdpovedi) {
   const TOtazka& q = o.Stav().NacteneOtazky[0];
   for (const TOdpoved& a : q.Odpoved) {
     ASSERT_NE(a.Ramecek, nullptr);
-    const qreal v = o.VyskaTextu(a.Popis);
-    const int cekano = std::max(50, qRound(v + (a.Popis.size() > 255 ? 52 : 32)));
-    EXPECT_EQ(a.Ramecek->height(), cekano) << a.Popis.size();
-    EXPECT_NE(a.Popis, QString::fromUtf8("čtvrtá se nezobrazí"));
+    const QString popis = a.Popis.Text();
+    const qreal v = o.VyskaTextu(popis);
+    const int cekano = std::max(50, qRound(v + (popis.size() > 255 ? 52 : 32)));
+    EXPECT_EQ(a.Ramecek->height(), cekano) << popis.size();
+    EXPECT_NE(popis, QString::fromUtf8("čtvrtá se nezobrazí"));
   }
 }
 

@@ -102,8 +102,9 @@ void TListOtazky::Postav() {
   vsb_->setObjectName(QStringLiteral("vsbOtazka") + k);
   nadpis_->setObjectName(QStringLiteral("lblOtazka") + k);
   NastavPismo(nadpis_, pismo, true);
+  const QString popis = q->Popis.Text();
   nadpis_->setText(
-      ZalomitelnyText(sluzby_->SCislem ? q->Cislo + QStringLiteral(": ") + q->Popis : q->Popis));
+      ZalomitelnyText(sluzby_->SCislem ? q->Cislo + QStringLiteral(": ") + popis : popis));
 
   const QString cesta = q->CisloObrazku == 1 ? sluzby_->CestaObrazku(*q) : QString();
   obrazek_->setFixedHeight(VyskaPruhu(height()));
@@ -121,9 +122,10 @@ void TListOtazky::Postav() {
     const QString kp = k + QLatin1Char('_') + QString::number(pozice);
     TZaoblenyPanel* box = boxy_[pozice];
     box->setObjectName(QStringLiteral("rctOdpoved") + kp);
-    const QString text = ZalomitelnyText(o.Popis);
+    const QString popisOdpovedi = o.Popis.Text();
+    const QString text = ZalomitelnyText(popisOdpovedi);
     qreal vyska = sluzby_->VyskaTextu(text) + 32;
-    if (o.Popis.size() > 255) vyska += 20;
+    if (popisOdpovedi.size() > 255) vyska += 20;
     box->setFixedHeight(std::max(50, qRound(vyska)));
     pismena_[pozice]->setObjectName(QStringLiteral("lblPismeno") + kp);
     NastavPismo(pismena_[pozice], pismo, true);

@@ -181,11 +181,11 @@ TEST(NactiOtazkySkupiny, VsechnyOtazkySkupinyVPoradiSouboru) {
   ASSERT_TRUE(v.Uspech) << v.Chyba.toStdString();
   EXPECT_EQ(Cisla(v.Otazky), Seznam("1 2 3 4 5 6 7 8 9 10 11 12"));
   const TOtazkaVSouboru& o = v.Otazky[6];
-  EXPECT_EQ(o.Popis, QStringLiteral("Otázka 7"));
+  EXPECT_EQ(o.Popis.Text(), QStringLiteral("Otázka 7"));
   EXPECT_EQ(o.CisloObrazku, -1);
-  EXPECT_EQ(o.Odpovedi,
-            (std::array<QString, 3>{QStringLiteral("Správně 7"), QStringLiteral("Špatně 7a"),
-                                    QStringLiteral("Špatně 7b")}));
+  EXPECT_EQ((std::array{o.Odpovedi[0].Text(), o.Odpovedi[1].Text(), o.Odpovedi[2].Text()}),
+            (std::array{QStringLiteral("Správně 7"), QStringLiteral("Špatně 7a"),
+                        QStringLiteral("Špatně 7b")}));
 }
 
 TEST(NactiOtazkySkupiny, ObrazkyAPocetOdpovedi) {
@@ -198,9 +198,9 @@ TEST(NactiOtazkySkupiny, ObrazkyAPocetOdpovedi) {
   const int obrazky[] = {1, 2, 0, -1, -1};
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(v.Otazky[i].CisloObrazku, obrazky[i]) << i;
   // A fourth answer is ignored, a missing third one is empty.
-  EXPECT_EQ(v.Otazky[3].Odpovedi[2], QStringLiteral("Odpověď 104/2"));
-  EXPECT_EQ(v.Otazky[4].Odpovedi[1], QStringLiteral("Odpověď 105/1"));
-  EXPECT_EQ(v.Otazky[4].Odpovedi[2], QString());
+  EXPECT_EQ(v.Otazky[3].Odpovedi[2].Text(), QStringLiteral("Odpověď 104/2"));
+  EXPECT_EQ(v.Otazky[4].Odpovedi[1].Text(), QStringLiteral("Odpověď 105/1"));
+  EXPECT_TRUE(v.Otazky[4].Odpovedi[2].isEmpty());
 }
 
 TEST(NactiOtazkySkupiny, TextAKomentareMeziPrvkyNejsouOtazkyAniOdpovedi) {

@@ -34,15 +34,15 @@ QByteArray VelkaSkupina(int pocet, const std::vector<int>& vadne = {}) {
 void JakoVSouboru(const TOtazka& z, const TOtazkaVSouboru& o, int skupina, bool chybna) {
   EXPECT_EQ(z.Skupina, skupina);
   EXPECT_EQ(z.Cislo, o.Cislo);
-  EXPECT_EQ(z.Popis, o.Popis);
+  EXPECT_EQ(z.Popis.Text(), o.Popis.Text());
   EXPECT_EQ(z.Vybrano, -1);
   EXPECT_EQ(z.ChybnaOdpoved, chybna);
   ASSERT_TRUE(z.SpravnaOdpoved >= 0 && z.SpravnaOdpoved < 3);
-  EXPECT_EQ(z.Odpoved[size_t(z.SpravnaOdpoved)].Popis, o.Odpovedi[0]);
+  EXPECT_EQ(z.Odpoved[size_t(z.SpravnaOdpoved)].Popis.Text(), o.Odpovedi[0].Text());
   QStringList zobrazene, vSouboru;
   for (size_t i = 0; i < 3; ++i) {
-    zobrazene << z.Odpoved[i].Popis;
-    vSouboru << o.Odpovedi[i];
+    zobrazene << z.Odpoved[i].Popis.Text();
+    vSouboru << o.Odpovedi[i].Text();
   }
   zobrazene.sort();
   vSouboru.sort();
@@ -77,9 +77,10 @@ TEST(NactiZaznamySkupiny, VelkaSkupinaVeDvouCastechJakoPostupne) {
     EXPECT_EQ(std::this_thread::get_id(), volajici);
     postup.push_back(hotovo);
   };
-  const TZaznamySkupiny z = NactiZaznamySkupiny(k.Adresar(), 0, false, volby);
+  TZaznamySkupiny z = NactiZaznamySkupiny(k.Adresar(), 0, false, volby);
   ASSERT_TRUE(z.Uspech) << z.Chyba.toStdString();
   ASSERT_EQ(z.Otazky.size(), size_t(pocet));
+  z.Zbytek.reset();  // the records keep their texts once the parsed file is freed
   QStringList vadne, sObrazkem;
   for (int i = 0; i < pocet; ++i) {
     JakoVSouboru(z.Otazky[size_t(i)], postupne.Otazky[size_t(i)], 0, false);
@@ -159,7 +160,8 @@ TEST(NactiZaznamySkupiny, VzorovyKurzJakoPostupne) {
   for (const P& p : {P{&k, 0, false}, P{&k, 1, false}, P{&k, 2, false}, P{&k, 0, true},
                      P{&k, 3, true}, P{&k, 99, false}, P{&prazdny, 0, false}}) {
     const TOtazkySkupiny postupne = NactiOtazkySkupiny(p.kurz->Adresar(), p.skupina, p.jenChybne);
-    const TZaznamySkupiny z = NactiZaznamySkupiny(p.kurz->Adresar(), p.skupina, p.jenChybne, {});
+    TZaznamySkupiny z = NactiZaznamySkupiny(p.kurz->Adresar(), p.skupina, p.jenChybne, {});
+    z.Zbytek.reset();
     EXPECT_EQ(z.Uspech, postupne.Uspech) << p.skupina;
     EXPECT_EQ(z.Chyba, postupne.Chyba);
     ASSERT_EQ(z.Otazky.size(), postupne.Otazky.size()) << p.skupina;
@@ -200,4 +202,26 @@ TEST(CtiXml, SouborJakoTextVPameti) {
   EXPECT_TRUE(chyba.startsWith(Text("chybný formát XML"))) << chyba.toStdString();
   EXPECT_EQ(CtiXml(doc, QStringLiteral("/proc/self/maps"), 64, &chyba), TVysledekCteni::Poskozeny);
   EXPECT_TRUE(chyba.contains(Text("větší než"))) << chyba.toStdString();
+}
+
+// Kept apart from the document, the file's text outlives it: values read from the document stay
+// valid (entities decoded) once the document is freed.
+TEST(CtiXml, TextSouboruPrezijeDokument) {
+  TDocasnyKurz k;
+  const QByteArray obsah = "<r a=\"Příčná &amp; podélná\"><b>vůle</b></r>";
+  k.Zapis(QStringLiteral("t.xml"), obsah);
+  pugi::xml_document doc;
+  TTextXml text;
+  ASSERT_EQ(CtiXml(doc, text, k.Cesta(QStringLiteral("t.xml")), 1 << 20), TVysledekCteni::Nacteno);
+  EXPECT_EQ(text.Bajtu, size_t(obsah.size()));
+  const char* a = doc.document_element().attribute("a").value();
+  const char* b = doc.document_element().child_value("b");
+  doc.reset();
+  EXPECT_STREQ(a, "Příčná & podélná");
+  EXPECT_STREQ(b, "vůle");
+
+  // A damaged file is refused as by the plain read.
+  k.Zapis(QStringLiteral("t.xml"), "<r>");
+  EXPECT_EQ(CtiXml(doc, text, k.Cesta(QStringLiteral("t.xml")), 1 << 20),
+            TVysledekCteni::Poskozeny);
 }
