@@ -7,7 +7,6 @@
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "SpustenaSluzba.h"
 #include "service/Odpovedi.h"
@@ -46,26 +45,21 @@ TEST(Nginx, StatickeSouboryAPrikazyPresNginx) {
   ZapisSoubor(balicky + QStringLiteral("/kt/otazky.xml"), QByteArray(5000, 'q'));
   ZapisSoubor(balicky + QStringLiteral("/kt/obr/1 a.jpg"), QByteArray(70000, 'j'));
 
-  const int portSluzby = VolnyPort();
-  TSpustenaSluzba sluzba(
-      balicky, {QStringLiteral("--http"), QStringLiteral("--port"), QString::number(portSluzby)});
+  // The service takes a port of its own choice.
+  TSpustenaSluzba sluzba(balicky, {QStringLiteral("--http")});
   ASSERT_TRUE(sluzba.Spust());
   QDir().mkpath(aplikace);
   ASSERT_TRUE(QFile::copy(sluzba.SouborCA(), aplikace + QStringLiteral("sluzba-ca.pem")));
 
-  const int port = VolnyPort();
   const QString stav = balicky + QStringLiteral("-stav/");
   QString site = QString::fromUtf8(
       PrectiSoubor(QStringLiteral(KVIZEL_ZDROJ "/server/nginx/kvizel-sluzba.conf")));
   ASSERT_FALSE(site.isEmpty());
-  site.replace(QStringLiteral("listen 443 ssl;"),
-               QStringLiteral("listen 127.0.0.1:%1 ssl;").arg(port));
   site.replace(QStringLiteral("listen [::]:443 ssl;"), QString());
   site.replace(QStringLiteral("/etc/ssl/kvizel/"), stav);
   site.replace(QStringLiteral("/srv/kvizel/balicky/"), balicky + QLatin1Char('/'));
-  site.replace(QStringLiteral("127.0.0.1:8080"), QStringLiteral("127.0.0.1:%1").arg(portSluzby));
+  site.replace(QStringLiteral("127.0.0.1:8080"), QStringLiteral("127.0.0.1:%1").arg(sluzba.Port()));
   const QString d = koren.path();
-  ZapisSoubor(d + QStringLiteral("/site.conf"), site.toUtf8());
   ZapisSoubor(d + QStringLiteral("/nginx.conf"),
               QStringLiteral("daemon off;\nmaster_process off;\nworker_processes 1;\n"
                              "pid %1/nginx.pid;\nerror_log %1/error.log;\n"
@@ -76,26 +70,46 @@ TEST(Nginx, StatickeSouboryAPrikazyPresNginx) {
                              " scgi_temp_path %1/t5;\n include %1/site.conf;\n}\n")
                   .arg(d)
                   .toUtf8());
+  // nginx gets a port that was free a moment ago; should another process take it first, nginx
+  // gives up binding it (on its own output or in its log) and is started again on another.
+  const QString chyby = d + QStringLiteral("/error.log");
   QProcess proces;
+  QByteArray vystup;
+  const auto Obsazeno = [&] {
+    vystup += proces.readAll();
+    return vystup.contains("still could not bind()") ||
+           PrectiSoubor(chyby).contains("still could not bind()");
+  };
   proces.setProcessChannelMode(QProcess::MergedChannels);
-  proces.start(nginx,
-               {QStringLiteral("-p"), d, QStringLiteral("-c"), d + QStringLiteral("/nginx.conf")});
-  ASSERT_TRUE(proces.waitForStarted(10000));
-
-  TParametrySpojeni p =
-      ParametryStahovani(QStringLiteral("https://localhost:%1").arg(port), aplikace);
-  // nginx is ready when it answers; bounded wait.
+  TParametrySpojeni p;
   TOdpovedSluzby odpoved;
-  const QDeadlineTimer limit(15000);
-  do {
-    TSpojeni spojeni(p);
-    odpoved = spojeni.Prikaz(PrikazKatalogu, HlavickyKatalogu(55));
-    if (odpoved.Uspech || proces.state() == QProcess::NotRunning) break;
-    QThread::msleep(50);
-  } while (!limit.hasExpired());
+  for (int pokus = 0; pokus < 5; ++pokus) {
+    const int port = VolnyPort();
+    QString naPortu = site;
+    naPortu.replace(QStringLiteral("listen 443 ssl;"),
+                    QStringLiteral("listen 127.0.0.1:%1 ssl;").arg(port));
+    ZapisSoubor(d + QStringLiteral("/site.conf"), naPortu.toUtf8());
+    QFile::remove(chyby);
+    vystup.clear();
+    proces.start(
+        nginx, {QStringLiteral("-p"), d, QStringLiteral("-c"), d + QStringLiteral("/nginx.conf")});
+    ASSERT_TRUE(proces.waitForStarted(10000));
+    p = ParametryStahovani(QStringLiteral("https://localhost:%1").arg(port), aplikace);
+    // nginx is ready when it answers; bounded wait.
+    const QDeadlineTimer limit(15000);
+    do {
+      TSpojeni spojeni(p);
+      odpoved = spojeni.Prikaz(PrikazKatalogu, HlavickyKatalogu(55));
+      if (odpoved.Uspech || proces.state() == QProcess::NotRunning || Obsazeno()) break;
+      proces.waitForReadyRead(50);  // or 50 ms, taking what nginx says meanwhile
+    } while (!limit.hasExpired());
+    if (odpoved.Uspech || !Obsazeno()) break;
+    proces.kill();
+    proces.waitForFinished(10000);
+  }
   ASSERT_TRUE(odpoved.Uspech) << odpoved.Chyba.toStdString() << "\n"
-                              << proces.readAll().toStdString()
-                              << PrectiSoubor(d + QStringLiteral("/error.log")).toStdString();
+                              << (vystup + proces.readAll()).toStdString()
+                              << PrectiSoubor(chyby).toStdString();
   TNastaveni n;
   VychoziNastaveni(n);
   ASSERT_TRUE(NactiKatalog(odpoved.Text, n));
