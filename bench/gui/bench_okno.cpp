@@ -97,6 +97,13 @@ double Parse(const QString& soubor) {
   return double(t.nsecsElapsed()) / 1e6;
 }
 
+// The runs after the first: the first also pays what the process keeps once it has held a
+// group of this size (the allocator's segments, Qt's caches); later runs open from a process
+// that has.
+std::vector<double> PozdejsiBehy(const std::vector<double>& v) {
+  return {v.begin() + (v.size() > 1 ? 1 : 0), v.end()};
+}
+
 double Ms(const QElapsedTimer& t) {
   return double(t.nsecsElapsed()) / 1e6;
 }
@@ -177,19 +184,15 @@ void Skupina(int n, int behu, bool vypsat = true) {
               pocet.toLatin1().constData(), Median(odchod));
   std::printf("%-7s questions: close from the first page            %8.1f ms  (goal <= 50)\n",
               pocet.toLatin1().constData(), Median(zavreni));
-  // The first run also pays what the process keeps once it has held a group of this size (the
-  // allocator's segments, Qt's caches); later runs open from a process that has.
-  std::vector<double> dalsi(pamet.begin() + (pamet.size() > 1 ? 1 : 0), pamet.end());
+  const double narust = Median(PozdejsiBehy(pamet));
   std::printf(
       "%-7s questions: memory growth on opening             %8.0f B a question, %.0f B beyond "
       "its parsed text of %.0f B (goal <= 1024); first run %.0f B\n",
-      pocet.toLatin1().constData(), Median(dalsi), Median(dalsi) - texty.front(), texty.front(),
-      pamet.front());
+      pocet.toLatin1().constData(), narust, narust - texty.front(), texty.front(), pamet.front());
   std::printf(
       "%-7s questions: memory left once closed               %8.0f B a question (first run), "
       "%.0f B (later runs)\n",
-      pocet.toLatin1().constData(), zbyva.front(),
-      Median(std::vector<double>(zbyva.begin() + (zbyva.size() > 1 ? 1 : 0), zbyva.end())));
+      pocet.toLatin1().constData(), zbyva.front(), Median(PozdejsiBehy(zbyva)));
   std::fflush(stdout);
 }
 

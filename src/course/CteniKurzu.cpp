@@ -111,23 +111,24 @@ const char* NactiOtazku(pugi::xml_node q, TOtazkaVSouboru& o,
   pugi::xml_node a = PrvniPrvek(q);
   for (size_t i = 1; i < texty.size() && a; ++i, a = DalsiPrvek(a))
     texty[i] = a.attribute("popis").value();
-  if (text) {
-    o.Popis = TPopis::ZUtf8(std::shared_ptr<const char>(*text, texty[0]));
-    for (size_t i = 1; i < texty.size(); ++i)
-      o.Odpovedi[i - 1] = TPopis::ZUtf8(std::shared_ptr<const char>(*text, texty[i]));
-    return nullptr;
+  // Without the file's text, the texts are copied into one block of the question's own.
+  std::shared_ptr<const void> blok;
+  if (!text) {
+    std::array<size_t, 4> bajtu{};
+    size_t celkem = 0;
+    for (size_t i = 0; i < texty.size(); ++i) celkem += bajtu[i] = std::strlen(texty[i]) + 1;
+    std::shared_ptr<char[]> kopie = std::make_shared_for_overwrite<char[]>(celkem);
+    char* cil = kopie.get();
+    for (size_t i = 0; i < texty.size(); ++i) {
+      texty[i] = static_cast<const char*>(std::memcpy(cil, texty[i], bajtu[i]));
+      cil += bajtu[i];
+    }
+    blok = std::move(kopie);
   }
-  std::array<size_t, 4> delky{};
-  size_t celkem = 0;
-  for (size_t i = 0; i < texty.size(); ++i) celkem += (delky[i] = std::strlen(texty[i])) + 1;
-  const std::shared_ptr<char[]> blok = std::make_shared_for_overwrite<char[]>(celkem);
-  char* cil = blok.get();
-  for (size_t i = 0; i < texty.size(); ++i) {
-    std::memcpy(cil, texty[i], delky[i] + 1);
-    TPopis& p = i == 0 ? o.Popis : o.Odpovedi[i - 1];
-    p = TPopis::ZUtf8(std::shared_ptr<const char>(blok, cil));
-    cil += delky[i] + 1;
-  }
+  const std::shared_ptr<const void>& vlastnik = text ? *text : blok;
+  o.Popis = TPopis::ZUtf8(std::shared_ptr<const char>(vlastnik, texty[0]));
+  for (size_t i = 1; i < texty.size(); ++i)
+    o.Odpovedi[i - 1] = TPopis::ZUtf8(std::shared_ptr<const char>(vlastnik, texty[i]));
   return nullptr;
 }
 
